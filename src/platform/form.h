@@ -1,0 +1,53 @@
+// A window built from its design table, owning its controls and timers.
+#pragma once
+
+#include "design.h"
+#include "timers.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+namespace platform {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const FormDesign &design);
+
+    // Runs once after creation, before the window is first shown.
+    virtual void load() {}
+
+    QString name() const { return objectName(); }
+    QWidget *control(const QString &name) const;
+    QLabel *label(const QString &name) const;
+    QPushButton *button(const QString &name) const;
+
+    // Timers run from creation; they all stop when the window goes away.
+    Timer *addTimer(const QString &name, int intervalMs, std::function<void()> onTick);
+    Timer *timer(const QString &name) const;
+    void stopTimers();
+
+    void focusFirstControl();
+
+protected:
+    // The window manager asked to close a window that has no close button.
+    virtual void closeRequested();
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *createControl(const ControlDesign &design);
+    void stackControls(const std::vector<ControlDesign> &controls);
+
+    FormDesign m_design;
+};
+
+// Shows the given label text only when it differs, so idle ticks repaint nothing.
+inline void setCaption(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+} // namespace platform

@@ -1,0 +1,83 @@
+// Window registry: creation on first show, destruction on close.
+#include "windowmanager.h"
+#include "form.h"
+#include "timers.h"
+
+#include <QCoreApplication>
+
+namespace platform {
+
+WindowManager &WindowManager::instance()
+{
+    static WindowManager manager;
+    return manager;
+}
+
+void WindowManager::registerWindow(const QString &name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+Form *WindowManager::show(const QString &name)
+{
+    if (Form *open = find(name)) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    const auto factory = m_factories.constFind(name);
+    if (factory == m_factories.cend())
+        return nullptr;
+    Form *form = (*factory)();
+    m_open.insert(name, form);
+    form->load();
+    form->show();
+    form->activateWindow();
+    form->focusFirstControl();
+    return form;
+}
+
+void WindowManager::close(const QString &name)
+{
+    QPointer<Form> form = m_open.take(name);
+    if (!form)
+        return;
+    // The close may come from one of the window's own handlers, so the
+    // object dies later; its timers stop now so nothing of it ticks again.
+    form->stopTimers();
+    form->hide();
+    form->deleteLater();
+}
+
+Form *WindowManager::recreate(const QString &name)
+{
+    close(name);
+    return show(name);
+}
+
+Form *WindowManager::find(const QString &name) const
+{
+    return m_open.value(name);
+}
+
+void WindowManager::endProgram(int exitCode)
+{
+    TimerHub::instance().stopAll();
+    for (const QPointer<Form> &form : std::as_const(m_open))
+        if (form)
+            form->hide();
+    if (m_endHandler)
+        m_endHandler(exitCode);
+    else
+        QCoreApplication::exit(exitCode);
+}
+
+void WindowManager::destroyAll()
+{
+    const auto open = std::exchange(m_open, {});
+    for (const QPointer<Form> &form : open)
+        delete form.data();
+}
+
+} // namespace platform

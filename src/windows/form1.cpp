@@ -1,0 +1,336 @@
+// Main window design table and handlers.
+#include "form1.h"
+#include "board/counts.h"
+#include "board/edgebuttons.h"
+#include "platform/controls.h"
+#include "platform/twips.h"
+#include "platform/windowmanager.h"
+
+namespace ruk {
+
+using platform::ButtonStyle;
+using platform::ControlDesign;
+using platform::ControlKind;
+using platform::FontDesign;
+using platform::kSansSerif;
+using platform::kSerif;
+
+namespace {
+
+constexpr QRgb kYellow = 0xFFFFFF00;
+constexpr QRgb kGreen = 0xFF00FF00;
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kCyan = 0xFF00FFFF;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+
+const FontDesign kBoardFont{kSansSerif, 12};
+
+QString numbered(const char *prefix, int number)
+{
+    return QString::fromLatin1(prefix) + QString::number(number);
+}
+
+// The bonus place: eleven buttons on one spot, the topmost visible one wins.
+constexpr int kBonusX = 4920;
+constexpr int kBonusY = 2280;
+constexpr int kBonusWidth = 2055;
+
+ControlDesign bonusButton(int number, const QString &caption, int height, std::optional<QRgb> back,
+                          FontDesign font, ButtonStyle style = ButtonStyle::Standard)
+{
+    return {.kind = ControlKind::Button, .name = numbered("Command", number), .caption = caption,
+            .x = kBonusX, .y = kBonusY, .width = kBonusWidth, .height = height, .back = back,
+            .font = font, .style = style, .visible = false};
+}
+
+void addBonusButtonsAbove(std::vector<ControlDesign> &controls)
+{
+    const QString colour = QStringLiteral("Barva Bonus");
+    controls.push_back(bonusButton(49, QStringLiteral("Uni Picture Bonus"), 375, {}, {}));
+    controls.push_back(bonusButton(48, colour, 255, kGreen, {}));
+    controls.push_back(bonusButton(47, QStringLiteral("B a r v a    B o n u s"), 375, 0xFFFF80FF,
+                                   {kSansSerif, 8.25, false, false, true}));
+    controls.push_back(bonusButton(45, colour, 360, kWhite, {kSansSerif, 13.5, true}));
+    controls.push_back(bonusButton(44, colour, 375, 0xFFE0E0E0, {kSansSerif, 13.5, false, true, true},
+                                   ButtonStyle::Graphical));
+    controls.push_back(bonusButton(43, colour, 375, kWhite, {kSerif, 12, true, false, true}));
+    controls.push_back(bonusButton(42, QStringLiteral("Super Bonus č.2"), 375, {},
+                                   {kSansSerif, 9.75, true, false, true}));
+    controls.push_back(bonusButton(41, QStringLiteral("Super Bonus"), 375, {},
+                                   {kSansSerif, 8.25, true, true}));
+    controls.push_back(bonusButton(40, QStringLiteral("Prémie"), 375, {}, {}));
+}
+
+void addEdgeButtons(std::vector<ControlDesign> &controls)
+{
+    for (const EdgeButtonDesign &edge : edgeButtonDesigns()) {
+        const QPoint place = edgeButtonPlaceTwips(edge);
+        controls.push_back({.kind = ControlKind::Button, .name = numbered("Command", edge.number),
+                            .x = place.x(), .y = place.y(), .width = kEdgeButtonSizeTwips,
+                            .height = kEdgeButtonSizeTwips,
+                            .picture = QStringLiteral(":/arrows/%1.svg").arg(arrowName(edge.arrow)),
+                            .style = ButtonStyle::Graphical});
+    }
+}
+
+void addBonusButtonsBelow(std::vector<ControlDesign> &controls)
+{
+    controls.push_back(bonusButton(46, QStringLiteral("Barva Bonus"), 375, 0xFFFF00FF,
+                                   {kSansSerif, 13.5, false, false, true}));
+    ControlDesign placeholder = bonusButton(59, QStringLiteral("Bonus"), 375, {}, {});
+    placeholder.visible = true;
+    placeholder.enabled = false;
+    controls.push_back(placeholder);
+}
+
+ControlDesign textButton(const char *objectName, const QString &caption, int y)
+{
+    return {.kind = ControlKind::Button, .name = QString::fromLatin1(objectName), .caption = caption,
+            .x = 4920, .y = y, .width = 2055, .height = 375};
+}
+
+ControlDesign pictureButton(int number, const QString &caption, int x, int y, const char *picture,
+                            const QString &tooltip = {})
+{
+    return {.kind = ControlKind::Button, .name = numbered("Command", number), .caption = caption,
+            .x = x, .y = y, .width = 615, .height = 975, .tooltip = tooltip,
+            .picture = QStringLiteral(":/buttons/%1.svg").arg(QLatin1String(picture)),
+            .style = ButtonStyle::Graphical};
+}
+
+void addWindowButtons(std::vector<ControlDesign> &controls)
+{
+    controls.push_back(textButton("Help", QStringLiteral("Nápověda"), 2640));
+    controls.push_back(textButton("Command58", QStringLiteral("Hudba"), 3000));
+    controls.push_back(textButton("Command60", QStringLiteral("Finish"), 3360));
+    controls.push_back(pictureButton(53, QStringLiteral("Nová hra"), 4800, 3840, "novahra",
+                                     QStringLiteral("Chcete li začít hrát znovu, klikněte zde.")));
+    controls.push_back(pictureButton(52, QStringLiteral("Načíst hru"), 5400, 3840, "nacist"));
+    controls.push_back(pictureButton(51, QStringLiteral("Uložit hru"), 6000, 3840, "ulozit",
+                                     QStringLiteral("Chcete li uložit rozehranou hru, klikněte sem.")));
+    controls.push_back(pictureButton(55, QStringLiteral("Hodiny"), 6600, 3840, "hodiny"));
+    controls.push_back(pictureButton(57, QStringLiteral("Kolbar"), 4800, 4800, "kolbar"));
+    controls.push_back(pictureButton(56, QStringLiteral("History"), 5400, 4800, "history"));
+    controls.push_back(pictureButton(54, QStringLiteral("About"), 6000, 4800, "about"));
+    controls.push_back(pictureButton(50, QStringLiteral("Konec"), 6600, 4800, "konec",
+                                     QStringLiteral("N") + QString(14, QChar(0x00E9))));
+}
+
+void addCells(std::vector<ControlDesign> &controls, const Board &start)
+{
+    for (int number = 1; number <= kCells; ++number) {
+        const int column = columnOf(number);
+        const int row = rowOf(number);
+        const bool tall = row == 5 && column >= 2;
+        controls.push_back({.kind = ControlKind::Label, .name = numbered("Label", number),
+                            .caption = start.mark(number), .x = 960 + 360 * (column - 1),
+                            .y = 1800 + 360 * (row - 1), .width = 255, .height = tall ? 375 : 255,
+                            .fore = kYellow, .font = kBoardFont});
+    }
+}
+
+ControlDesign countLabel(int number, const QString &caption, int x, int y, int width, int height,
+                         QRgb colour)
+{
+    return {.kind = ControlKind::Label, .name = numbered("Label", number), .caption = caption, .x = x,
+            .y = y, .width = width, .height = height, .fore = colour, .font = kBoardFont};
+}
+
+void addLabelsAndPictures(std::vector<ControlDesign> &controls)
+{
+    addCells(controls, Board::initial());
+    controls.push_back(countLabel(84, QStringLiteral("0"), 1320, 1440, 495, 375, kYellow));
+    controls.push_back(countLabel(82, QStringLiteral("X ................."), 4680, 1440, 1695, 255, kGreen));
+    controls.push_back(countLabel(83, QStringLiteral("1"), 6000, 1440, 255, 255, kRed));
+    controls.push_back(countLabel(86, QStringLiteral("O ................."), 4680, 1800, 1695, 255, kGreen));
+    controls.push_back(countLabel(85, QStringLiteral("0"), 6000, 1800, 735, 255, kYellow));
+    controls.push_back(countLabel(88, QStringLiteral("Body:"), 6600, 1440, 735, 615, kGreen));
+    controls.push_back(countLabel(89, QStringLiteral("0"), 6600, 1800, 735, 375, kCyan));
+    controls.push_back({.kind = ControlKind::Label, .name = QStringLiteral("Label91"),
+                        .caption = Form1::creditLine(), .x = 840, .y = 5640, .width = 3375,
+                        .height = 255, .fore = kWhite, .font = {kSansSerif, 8.25, true}});
+    controls.push_back({.kind = ControlKind::Label, .name = QStringLiteral("Label92"), .x = 7320,
+                        .y = 5400, .width = 135, .height = 615});
+    controls.push_back({.kind = ControlKind::Picture, .name = QStringLiteral("Image2"), .x = 840,
+                        .y = 0, .width = 6030, .height = 1275,
+                        .picture = QStringLiteral(":/pictures/logo.png")});
+    controls.push_back({.kind = ControlKind::Picture, .name = QStringLiteral("Image1"), .x = -1680,
+                        .y = 0, .width = 9600, .height = 6750,
+                        .picture = QStringLiteral(":/pictures/background.png")});
+}
+
+std::vector<QString> tabOrder()
+{
+    std::vector<QString> order;
+    for (int number : {50, 53, 52, 51, 55, 57, 56, 54})
+        order.push_back(numbered("Command", number));
+    for (const char *text : {"Help", "Command58", "Command60"})
+        order.push_back(QString::fromLatin1(text));
+    for (int number = 0; number < kEdgeButtons; ++number)
+        order.push_back(numbered("Command", number));
+    return order;
+}
+
+} // namespace
+
+platform::FormDesign Form1::design()
+{
+    platform::FormDesign form{.name = QStringLiteral("Form1"),
+                              .caption = QStringLiteral("RUK verze 1.1"),
+                              .back = kBlack, .x = 2205, .y = 1260, .width = 7455, .height = 5985};
+    addBonusButtonsAbove(form.controls);
+    addEdgeButtons(form.controls);
+    addBonusButtonsBelow(form.controls);
+    addWindowButtons(form.controls);
+    addLabelsAndPictures(form.controls);
+    form.tabOrder = tabOrder();
+    return form;
+}
+
+QString Form1::creditLine()
+{
+    return QStringLiteral("Hru RUK napsal její autor v roce 1999");
+}
+
+Form1::Form1() : Form(design())
+{
+    for (int number = 1; number <= kCells; ++number)
+        m_cells[number - 1] = label(numbered("Label", number));
+    connectEdgeButtons();
+    connectWindowButtons();
+    connectBonuses();
+    startTimers();
+}
+
+void Form1::connectEdgeButtons()
+{
+    for (int number = 0; number < kEdgeButtons; ++number)
+        connect(button(numbered("Command", number)), &QPushButton::clicked, this,
+                [this, number] { clickEdgeButton(number); });
+}
+
+void Form1::connectWindowButtons()
+{
+    const std::pair<const char *, const char *> targets[] = {
+        {"Help", "FormHlp"},      {"Command58", "Form8"}, {"Command60", "Form9"},
+        {"Command53", "Form3"},   {"Command52", "oppen"}, {"Command51", "Form2"},
+        {"Command55", "Form5"},   {"Command57", "Form7"}, {"Command56", "Form4"},
+        {"Command54", "frmAbout"}, {"Command50", "Konec"},
+    };
+    for (const auto &[control, window] : targets) {
+        const QString target = QString::fromLatin1(window);
+        connect(button(QString::fromLatin1(control)), &QPushButton::clicked, this,
+                [target] { platform::WindowManager::instance().show(target); });
+    }
+}
+
+void Form1::connectBonuses()
+{
+    for (const BonusEffect &effect : bonusEffects())
+        connect(button(numbered("Command", effect.button)), &QPushButton::clicked, this,
+                [this, number = effect.button] { clickBonus(number); });
+    auto *hidden = qobject_cast<platform::ClickLabel *>(label(QStringLiteral("Label92")));
+    connect(hidden, &platform::ClickLabel::clicked, this, [this] { invertByBonus(1, kCells); });
+}
+
+void Form1::startTimers()
+{
+    addTimer(QStringLiteral("X"), 1, [this] { tickX(); });
+    addTimer(QStringLiteral("Timer1"), 1, [this] { tickTimer1(); });
+    for (const BonusTrigger &trigger : bonusTriggers())
+        addTimer(numbered("Timer", trigger.timer), trigger.intervalMs,
+                 [this, trigger] { tickTrigger(trigger); });
+    addTimer(QStringLiteral("Timer13"), 1000, [this] { tickTimer13(); });
+}
+
+void Form1::setBoard(const Board &board)
+{
+    m_board = board;
+    showCells();
+}
+
+void Form1::showCells()
+{
+    for (int number = 1; number <= kCells; ++number)
+        platform::setCaption(cell(number), m_board.mark(number));
+}
+
+void Form1::setLetterColour(QRgb colour)
+{
+    for (QLabel *cellLabel : m_cells) {
+        QPalette palette = cellLabel->palette();
+        palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+        cellLabel->setPalette(palette);
+    }
+}
+
+void Form1::clickEdgeButton(int number)
+{
+    for (int cellNumber : edgeButtonLine(number))
+        m_board.invertCell(cellNumber);
+    showCells();
+}
+
+void Form1::invertByBonus(int firstCell, int lastCell)
+{
+    bonusInvert(m_board, firstCell, lastCell);
+    showCells();
+}
+
+void Form1::clickBonus(int number)
+{
+    const std::optional<BonusEffect> effect = bonusEffectFor(number);
+    if (!effect)
+        return;
+    switch (effect->kind) {
+    case BonusKind::Invert: invertByBonus(effect->firstCell, effect->lastCell); break;
+    case BonusKind::Colour: setLetterColour(effect->colour); break;
+    case BonusKind::Picture:
+        control(QStringLiteral("Image1"))
+            ->move(platform::twipsPoint(kPictureBonusPlaceTwips, kPictureBonusPlaceTwips));
+        break;
+    }
+    button(numbered("Command", number))->setVisible(false);
+}
+
+void Form1::tickX()
+{
+    const QString count = numberText(m_board.xCount());
+    platform::setCaption(label(QStringLiteral("Label84")), count);
+    platform::setCaption(label(QStringLiteral("Label83")), count);
+}
+
+void Form1::tickTimer1()
+{
+    const double x = numberFromText(label(QStringLiteral("Label83"))->text()).value_or(0);
+    const int xCount = static_cast<int>(x);
+    platform::setCaption(label(QStringLiteral("Label85")), numberText(oCountFor(xCount)));
+    platform::setCaption(label(QStringLiteral("Label89")), numberText(scoreFor(xCount)));
+}
+
+void Form1::tickTrigger(const BonusTrigger &trigger)
+{
+    const QString watched = trigger.count == WatchedCount::X ? QStringLiteral("Label83")
+                                                             : QStringLiteral("Label85");
+    if (triggerHolds(trigger, label(watched)->text()))
+        button(numbered("Command", trigger.button))->setVisible(true);
+}
+
+void Form1::tickTimer13()
+{
+    QLabel *credit = label(QStringLiteral("Label91"));
+    if (credit->text() == creditLine())
+        credit->setText(QStringLiteral(" "));
+    else if (credit->text() == QStringLiteral(" "))
+        credit->setText(creditLine());
+}
+
+void Form1::closeRequested()
+{
+    // The main window has no close button; a window manager's close asks
+    // the player the same question as "Konec".
+    platform::WindowManager::instance().show(QStringLiteral("Konec"));
+}
+
+} // namespace ruk

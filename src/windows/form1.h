@@ -1,0 +1,49 @@
+// The main window: board, edge buttons, counts, bonuses and the buttons that open the rest.
+#pragma once
+
+#include "board/board.h"
+#include "bonus/bonus.h"
+#include "platform/form.h"
+
+#include <array>
+
+namespace ruk {
+
+class Form1 : public platform::Form {
+    Q_OBJECT
+public:
+    Form1();
+
+    static platform::FormDesign design();
+    static QString creditLine();
+
+    QLabel *cell(int number) const { return m_cells.at(number - 1); }
+    const Board &board() const { return m_board; }
+    // Writes all 81 captions; any text is stored and shown as it is.
+    void setBoard(const Board &board);
+    void setLetterColour(QRgb colour);
+
+protected:
+    void closeRequested() override;
+
+private:
+    void connectEdgeButtons();
+    void connectWindowButtons();
+    void connectBonuses();
+    void startTimers();
+
+    void clickEdgeButton(int number);
+    void clickBonus(int button);
+    void invertByBonus(int firstCell, int lastCell);
+    void showCells();
+
+    void tickX();
+    void tickTimer1();
+    void tickTrigger(const BonusTrigger &trigger);
+    void tickTimer13();
+
+    Board m_board;
+    std::array<QLabel *, kCells> m_cells{};
+};
+
+} // namespace ruk

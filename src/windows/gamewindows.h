@@ -1,0 +1,8 @@
+// Registers every window of the game with the window manager.
+#pragma once
+
+namespace ruk {
+
+void registerGameWindows();
+
+} // namespace ruk
