@@ -92,7 +92,8 @@ Form::Form(const FormDesign &design) : QWidget(nullptr), m_design(design)
 
     const QRect inner = twipsRect(design.x, design.y, design.width, design.height);
     setFixedSize(inner.size());
-    move(inner.topLeft());
+    // setGeometry places the inner area; move() would place the frame.
+    setGeometry(inner);
 
     for (const ControlDesign &control : design.controls)
         createControl(control);

@@ -1,4 +1,221 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+// Main window: design, edge buttons, counts and the buttons that open windows.
+#include "gametest.h"
+#include "board/edgebuttons.h"
+
+using namespace gametest;
+using ruk::Form1;
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpGame(); }
+    void cleanup() { tearDownWindows(); }
+
+    void windowDesign();
+    void countsStartFromDesignedCaptions();
+    void edgeButtons_data();
+    void edgeButtons();
+    void edgeButtonsSitOnTheirTwipsPlaces();
+    void strangeTextCountsAsO();
+    void scoreNeverBelowOne_data();
+    void scoreNeverBelowOne();
+    void countsLagOneTick();
+    void clickingACellDoesNothing();
+    void tooltips();
+    void creditLineBlinks();
+    void windowButtonsOpenOneInstance();
+};
+
+void TestForm1::windowDesign()
+{
+    Form1 *form = showMain();
+    QCOMPARE(form->windowTitle(), QStringLiteral("RUK verze 1.1"));
+    QCOMPARE(form->size(), QSize(497, 399));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                       | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+    QCOMPARE(form->windowType(), Qt::Window); // in the task bar
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::black));
+
+    QWidget *background = form->control(QStringLiteral("Image1"));
+    QCOMPARE(background->geometry(), QRect(-112, 0, 640, 450));
+    QCOMPARE(form->control(QStringLiteral("Image2"))->geometry(), QRect(56, 0, 402, 85));
+    // The background lies under everything, so the board shows through.
+    QCOMPARE(form->childAt(platform::twipsPoint(960 + 60, 1800 + 60)), form->cell(1));
+    QCOMPARE(form->childAt(platform::twipsPoint(1400, 1500))->objectName(), QStringLiteral("Command11"));
+
+    for (int number = 40; number <= 49; ++number)
+        QVERIFY(!form->button(QStringLiteral("Command%1").arg(number))->isVisibleTo(form));
+    QPushButton *placeholder = form->button(QStringLiteral("Command59"));
+    QVERIFY(placeholder->isVisibleTo(form));
+    QVERIFY(!placeholder->isEnabled());
+    QCOMPARE(placeholder->text(), QStringLiteral("Bonus"));
+
+    QCOMPARE(form->focusWidget(), form->control(QStringLiteral("Command50")));
+    QCOMPARE(form->button(QStringLiteral("Command7"))->iconSize(), QSize(16, 16));
+    QCOMPARE(form->button(QStringLiteral("Command53"))->iconSize(), QSize(32, 32));
+    QCOMPARE(letterColour(form->cell(1)), QColor(Qt::yellow));
+}
+
+void TestForm1::countsStartFromDesignedCaptions()
+{
+    Form1 *form = showMain();
+    QCOMPARE(counts(form), (QStringList{"1", "0", "0"}));
+    timers().advance(1);
+    QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
+}
+
+void TestForm1::edgeButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<int>>("changed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("countsAfter");
+    QTest::newRow("Command15 column 6") << "Command15" << QList<int>{46, 47, 48, 49, 50, 51, 52, 53, 54}
+                                        << "OOXOOXOXX" << QStringList{"41", "40", "1"};
+    QTest::newRow("Command1 row 1") << "Command1" << QList<int>{1, 10, 19, 28, 37, 46, 55, 64, 73}
+                                    << "OXOXOOXOO" << QStringList{"39", "42", "1"};
+    QTest::newRow("Command27 bottom right") << "Command27" << QList<int>{81} << "O"
+                                            << QStringList{"41", "40", "1"};
+    QTest::newRow("Command33 bottom left") << "Command33" << QList<int>{9} << "X"
+                                           << QStringList{"43", "38", "5"};
+}
+
+void TestForm1::edgeButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QList<int>, changed);
+    QFETCH(QString, after);
+    Form1 *form = showMain();
+    timers().advance(1);
+    click(form, button);
+    const ruk::Board start;
+    for (int cell = 1; cell <= ruk::kCells; ++cell) {
+        const int index = changed.indexOf(cell);
+        const QString expected = index < 0 ? start.mark(cell) : QString(after.at(index));
+        QCOMPARE(form->cell(cell)->text(), expected);
+    }
+    timers().advance(1);
+    QTEST(counts(form), "countsAfter");
+
+    click(form, button);
+    timers().advance(1);
+    QCOMPARE(form->board(), start);
+    QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
+}
+
+void TestForm1::edgeButtonsSitOnTheirTwipsPlaces()
+{
+    Form1 *form = showMain();
+    for (const ruk::EdgeButtonDesign &design : ruk::edgeButtonDesigns()) {
+        const QPoint place = ruk::edgeButtonPlaceTwips(design);
+        QWidget *hit = form->childAt(platform::twipsPoint(place.x() + 187, place.y() + 187));
+        QCOMPARE(hit->objectName(), QStringLiteral("Command%1").arg(design.number));
+        QCOMPARE(hit->size(), QSize(25, 25));
+    }
+}
+
+void TestForm1::strangeTextCountsAsO()
+{
+    Form1 *form = showMain();
+    ruk::Board board;
+    board.setMark(1, QStringLiteral("x")); // was X
+    board.setMark(2, QString());           // was O
+    form->setBoard(board);
+    QCOMPARE(form->cell(1)->text(), QStringLiteral("x"));
+    timers().advance(1);
+    QCOMPARE(counts(form), (QStringList{"41", "40", "1"}));
+    click(form, QStringLiteral("Command10")); // column 1
+    QCOMPARE(form->cell(1)->text(), QStringLiteral("O"));
+    QCOMPARE(form->cell(2)->text(), QStringLiteral("O"));
+}
+
+void TestForm1::scoreNeverBelowOne_data()
+{
+    QTest::addColumn<int>("xCount");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("no X") << 0 << QStringList{"0", "81", "1"};
+    QTest::newRow("40 X") << 40 << QStringList{"40", "41", "1"};
+    QTest::newRow("41 X") << 41 << QStringList{"41", "40", "1"};
+    QTest::newRow("60 X") << 60 << QStringList{"60", "21", "39"};
+    QTest::newRow("full") << 81 << QStringList{"81", "0", "81"};
+}
+
+void TestForm1::scoreNeverBelowOne()
+{
+    QFETCH(int, xCount);
+    Form1 *form = showMain();
+    form->setBoard(boardWithXCount(xCount));
+    timers().advance(1);
+    QTEST(counts(form), "shown");
+}
+
+void TestForm1::countsLagOneTick()
+{
+    Form1 *form = showMain();
+    timers().advance(1);
+    click(form, QStringLiteral("Command1"));
+    // Until the count timers tick, the labels still show the old board.
+    QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
+    timers().advance(1);
+    QCOMPARE(counts(form), (QStringList{"39", "42", "1"}));
+}
+
+void TestForm1::clickingACellDoesNothing()
+{
+    Form1 *form = showMain();
+    timers().advance(1);
+    click(form, QStringLiteral("Label41"));
+    timers().advance(1);
+    QCOMPARE(form->board(), ruk::Board());
+    QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
+}
+
+void TestForm1::tooltips()
+{
+    Form1 *form = showMain();
+    const QString konec = form->control(QStringLiteral("Command50"))->toolTip();
+    QCOMPARE(konec, QStringLiteral("N") + QString(14, QChar(0xE9)));
+    QCOMPARE(form->control(QStringLiteral("Command53"))->toolTip(),
+             QStringLiteral("Chcete li začít hrát znovu, klikněte zde."));
+    QCOMPARE(form->control(QStringLiteral("Command51"))->toolTip(),
+             QStringLiteral("Chcete li uložit rozehranou hru, klikněte sem."));
+    QVERIFY(form->control(QStringLiteral("Command52"))->toolTip().isEmpty());
+}
+
+void TestForm1::creditLineBlinks()
+{
+    Form1 *form = showMain();
+    QLabel *credit = form->label(QStringLiteral("Label91"));
+    QCOMPARE(credit->text(), Form1::creditLine());
+    timers().advance(999);
+    QCOMPARE(credit->text(), Form1::creditLine());
+    timers().advance(1);
+    QCOMPARE(credit->text(), QStringLiteral(" "));
+    timers().advance(1000);
+    QCOMPARE(credit->text(), Form1::creditLine());
+}
+
+void TestForm1::windowButtonsOpenOneInstance()
+{
+    Form1 *form = showMain();
+    click(form, QStringLiteral("Command53"));
+    platform::Form *question = windows().find(QStringLiteral("Form3"));
+    QVERIFY(question);
+    click(form, QStringLiteral("Command53"));
+    QCOMPARE(windows().find(QStringLiteral("Form3")), question);
+    int topLevels = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        topLevels += widget->objectName() == QStringLiteral("Form3") ? 1 : 0;
+    QCOMPARE(topLevels, 1);
+    // Windows not built yet are quietly not opened.
+    click(form, QStringLiteral("Command58"));
+    QVERIFY(!windows().find(QStringLiteral("Form8")));
+    // The main window stays usable while the question is open.
+    click(form, QStringLiteral("Command27"));
+    QCOMPARE(form->cell(81)->text(), QStringLiteral("O"));
+}
+
+QTEST_MAIN(TestForm1)
 #include "tst_form1.moc"

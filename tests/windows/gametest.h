@@ -1,0 +1,99 @@
+// Shared set-up for window tests: virtual time, the game's fonts and style, helpers.
+#pragma once
+
+#include "board/board.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/timers.h"
+#include "platform/twips.h"
+#include "platform/windowmanager.h"
+#include "windows/form1.h"
+#include "windows/gamewindows.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTest>
+
+namespace gametest {
+
+inline platform::TimerHub &timers() { return platform::TimerHub::instance(); }
+inline platform::WindowManager &windows() { return platform::WindowManager::instance(); }
+
+// Exit codes the quit question asked for, instead of leaving the event loop.
+inline QList<int> &endRequests()
+{
+    static QList<int> requests;
+    return requests;
+}
+
+inline void setUpGame(bool virtualTime = true)
+{
+    if (virtualTime)
+        timers().useVirtualTime();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::installFontSubstitutes();
+    ruk::registerGameWindows();
+    windows().setEndProgramHandler([](int code) { endRequests().append(code); });
+}
+
+// Closes everything and lets deferred deletes run, so each test starts clean.
+inline void tearDownWindows()
+{
+    windows().destroyAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    endRequests().clear();
+}
+
+inline ruk::Form1 *showMain()
+{
+    return qobject_cast<ruk::Form1 *>(windows().show(QStringLiteral("Form1")));
+}
+
+inline ruk::Form1 *mainWindow()
+{
+    return qobject_cast<ruk::Form1 *>(windows().find(QStringLiteral("Form1")));
+}
+
+inline QString caption(platform::Form *form, const char *label)
+{
+    return form->label(QString::fromLatin1(label))->text();
+}
+
+// The three count labels as the player reads them.
+inline QStringList counts(platform::Form *form)
+{
+    return {caption(form, "Label83"), caption(form, "Label85"), caption(form, "Label89")};
+}
+
+inline void click(platform::Form *form, const QString &control)
+{
+    QWidget *widget = form->control(control);
+    QVERIFY2(widget, qPrintable(control));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// Clicks whatever the player would hit at a spot given in twips.
+inline QWidget *clickAtTwips(platform::Form *form, int x, int y)
+{
+    const QPoint spot = platform::twipsPoint(x, y);
+    QWidget *target = form->childAt(spot);
+    if (target)
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form, spot));
+    return target;
+}
+
+inline ruk::Board boardWithXCount(int xCount)
+{
+    ruk::Board board;
+    for (int cell = 1; cell <= ruk::kCells; ++cell)
+        board.setMark(cell, cell <= xCount ? ruk::kMarkX : ruk::kMarkO);
+    return board;
+}
+
+inline QColor letterColour(QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+} // namespace gametest
