@@ -16,7 +16,7 @@ BG_W, BG_H = 640, 450
 LOGO_W, LOGO_H = 402, 85
 # The logo is cut out of the same noise field at this spot, so when the logo is
 # laid over the background at this position the two meet without a seam.
-LOGO_AT = (119, 10)
+LOGO_AT = (168, 0)
 
 SS = 4  # supersampling per axis for the letter edges
 
