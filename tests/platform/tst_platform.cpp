@@ -1,4 +1,290 @@
+// Toolkit layer: twips, virtual timers, forms from design tables, one instance per window, texts.
+#include "platform/clocktext.h"
+#include "platform/design.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/registry.h"
+#include "platform/timers.h"
+#include "platform/twips.h"
+#include "platform/windowmanager.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+using namespace platform;
+
+namespace {
+TimerHub &hub() { return TimerHub::instance(); }
+
+// A small window with overlapping controls to see how they pile up.
+FormDesign pileDesign()
+{
+    FormDesign form{.name = QStringLiteral("Pile"), .caption = QStringLiteral("Hromada"),
+                    .back = 0xFF102030, .x = 1500, .y = 1500, .width = 3000, .height = 1500,
+                    .inTaskbar = false};
+    form.controls = {
+        {.kind = ControlKind::Label, .name = QStringLiteral("LabelTop"), .caption = QStringLiteral("a"),
+         .x = 0, .y = 0, .width = 1500, .height = 1500},
+        {.kind = ControlKind::Button, .name = QStringLiteral("ButtonFirst"), .x = 750, .y = 0,
+         .width = 1500, .height = 750, .back = 0xFFFF0000},
+        {.kind = ControlKind::Button, .name = QStringLiteral("ButtonSecond"), .x = 750, .y = 0,
+         .width = 1500, .height = 1500, .back = 0xFF00FF00, .style = ButtonStyle::Graphical},
+        {.kind = ControlKind::Label, .name = QStringLiteral("LabelBottom"), .x = 0, .y = 0,
+         .width = 3000, .height = 1500},
+        {.kind = ControlKind::Picture, .name = QStringLiteral("Natural"), .x = -30000, .y = 15,
+         .width = 15, .height = 15, .picture = QStringLiteral(":/arrows/e.svg")},
+        {.kind = ControlKind::Picture, .name = QStringLiteral("Stretched"), .x = 0, .y = 0,
+         .width = 960, .height = 480, .picture = QStringLiteral(":/arrows/e.svg"), .stretch = true},
+    };
+    form.tabOrder = {QStringLiteral("ButtonSecond"), QStringLiteral("ButtonFirst")};
+    return form;
+}
+
+class CountingForm : public Form {
+public:
+    CountingForm() : Form(pileDesign()) {}
+    void load() override { ++loads; }
+    int loads = 0;
+};
+} // namespace
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void twips_data();
+    void twips();
+    void pointSizes();
+    void timerFirstTickOneIntervalLater();
+    void timersDueTogetherKeepTheirOrder();
+    void stoppedOrHeldTimersDoNotTick();
+    void timerCreatedInATick();
+    void stackingAndLooks();
+    void picturesKeepOrScaleTheirSize();
+    void oneInstancePerWindow();
+    void closeDropsStateAndTimers();
+    void clockTexts_data();
+    void clockTexts();
+    void fontsCoverCzech();
+    void registryFindsOnlyWhatWasGiven();
+};
+
+void TestPlatform::initTestCase()
+{
+    hub().useVirtualTime();
+    installFontSubstitutes();
+    WindowManager::instance().registerWindow(QStringLiteral("Pile"), [] { return new CountingForm; });
+}
+
+void TestPlatform::cleanup()
+{
+    WindowManager::instance().destroyAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestPlatform::twips_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("one pixel") << 15 << 1;
+    QTest::newRow("window width") << 7455 << 497;
+    QTest::newRow("cell") << 255 << 17;
+    QTest::newRow("background left") << -1680 << -112;
+    QTest::newRow("far away") << -245760 << -16384;
+    QTest::newRow("picture bonus") << -50000 << -3333;
+}
+
+void TestPlatform::twips()
+{
+    QFETCH(int, twips);
+    QTEST(twipsToPixels(twips), "pixels");
+}
+
+void TestPlatform::pointSizes()
+{
+    QCOMPARE(pointsToPixels(8), 11);
+    QCOMPARE(pointsToPixels(8.25), 11);
+    QCOMPARE(pointsToPixels(9.75), 13);
+    QCOMPARE(pointsToPixels(12), 16);
+    QCOMPARE(pointsToPixels(13.5), 18);
+}
+
+void TestPlatform::timerFirstTickOneIntervalLater()
+{
+    QObject owner;
+    Timer minute(QStringLiteral("Minute"), 60000, &owner);
+    int ticks = 0;
+    connect(&minute, &Timer::tick, [&ticks] { ++ticks; });
+    hub().advance(59999);
+    QCOMPARE(ticks, 0);
+    hub().advance(1);
+    QCOMPARE(ticks, 1);
+    hub().advance(120000);
+    QCOMPARE(ticks, 3);
+}
+
+void TestPlatform::timersDueTogetherKeepTheirOrder()
+{
+    QObject owner;
+    QStringList order;
+    Timer fast(QStringLiteral("Fast"), 1, &owner);
+    Timer slow(QStringLiteral("Slow"), 2570, &owner);
+    Timer twin(QStringLiteral("Twin"), 2570, &owner);
+    connect(&fast, &Timer::tick, [&order] { order << "fast"; });
+    connect(&slow, &Timer::tick, [&order] { order << "slow"; });
+    connect(&twin, &Timer::tick, [&order] { order << "twin"; });
+    hub().advance(2570);
+    QCOMPARE(order.size(), 2572);
+    QCOMPARE(order.mid(2568), (QStringList{"fast", "fast", "slow", "twin"}));
+}
+
+void TestPlatform::stoppedOrHeldTimersDoNotTick()
+{
+    QObject owner;
+    Timer timer(QStringLiteral("T"), 10, &owner);
+    int ticks = 0;
+    connect(&timer, &Timer::tick, [&ticks] { ++ticks; });
+    {
+        TimerHub::Hold hold;
+        hub().advance(30);
+    }
+    QCOMPARE(ticks, 0); // dropped, not stored up
+    hub().advance(10);
+    QCOMPARE(ticks, 1);
+    timer.stop();
+    hub().advance(100);
+    QCOMPARE(ticks, 1);
+}
+
+void TestPlatform::timerCreatedInATick()
+{
+    QObject owner;
+    Timer parent(QStringLiteral("Parent"), 5, &owner);
+    Timer *child = nullptr;
+    int childTicks = 0;
+    connect(&parent, &Timer::tick, [&] {
+        if (child)
+            return;
+        child = new Timer(QStringLiteral("Child"), 5, &owner);
+        connect(child, &Timer::tick, [&childTicks] { ++childTicks; });
+    });
+    hub().advance(9);
+    QCOMPARE(childTicks, 0);
+    hub().advance(1);
+    QCOMPARE(childTicks, 1);
+    delete child; // a destroyed timer leaves the hub
+    hub().advance(20);
+}
+
+void TestPlatform::stackingAndLooks()
+{
+    auto *form = qobject_cast<Form *>(WindowManager::instance().show(QStringLiteral("Pile")));
+    QVERIFY(form);
+    QCOMPARE(form->size(), QSize(200, 100));
+    QCOMPARE(form->windowType(), Qt::Tool);
+    // Buttons lie above labels though listed later; the first-listed lies on top.
+    QCOMPARE(form->childAt(60, 10)->objectName(), QStringLiteral("ButtonFirst"));
+    QCOMPARE(form->childAt(60, 80)->objectName(), QStringLiteral("ButtonSecond"));
+    QCOMPARE(form->childAt(10, 10)->objectName(), QStringLiteral("LabelTop"));
+    QCOMPARE(form->childAt(160, 90)->objectName(), QStringLiteral("LabelBottom"));
+    // Back colour shows only in the graphical style.
+    QCOMPARE(form->button(QStringLiteral("ButtonSecond"))->palette().color(QPalette::Button),
+             QColor(Qt::green));
+    QVERIFY(form->button(QStringLiteral("ButtonFirst"))->palette().color(QPalette::Button)
+            != QColor(Qt::red));
+    QCOMPARE(form->focusWidget()->objectName(), QStringLiteral("ButtonSecond"));
+    QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(form->focusWidget()->objectName(), QStringLiteral("ButtonFirst"));
+}
+
+void TestPlatform::picturesKeepOrScaleTheirSize()
+{
+    Form *form = WindowManager::instance().show(QStringLiteral("Pile"));
+    QCOMPARE(form->control(QStringLiteral("Natural"))->geometry(), QRect(-2000, 1, 16, 16));
+    QCOMPARE(form->control(QStringLiteral("Stretched"))->geometry(), QRect(0, 0, 64, 32));
+}
+
+void TestPlatform::oneInstancePerWindow()
+{
+    WindowManager &windows = WindowManager::instance();
+    QVERIFY(!windows.show(QStringLiteral("Nothing")));
+    auto *first = static_cast<CountingForm *>(windows.show(QStringLiteral("Pile")));
+    QCOMPARE(windows.show(QStringLiteral("Pile")), first);
+    QCOMPARE(first->loads, 1);
+    QVERIFY(first->isVisible());
+
+    auto *second = static_cast<CountingForm *>(windows.recreate(QStringLiteral("Pile")));
+    QVERIFY(second != first);
+    QCOMPARE(second->loads, 1);
+    QCOMPARE(second->geometry(), QRect(100, 100, 200, 100));
+}
+
+void TestPlatform::closeDropsStateAndTimers()
+{
+    WindowManager &windows = WindowManager::instance();
+    Form *form = windows.show(QStringLiteral("Pile"));
+    int ticks = 0;
+    QPointer<Timer> timer = form->addTimer(QStringLiteral("Timer1"), 1, [&ticks] { ++ticks; });
+    form->label(QStringLiteral("LabelTop"))->setText(QStringLiteral("changed"));
+    hub().advance(2);
+    QCOMPARE(ticks, 2);
+    windows.close(QStringLiteral("Pile"));
+    QVERIFY(!windows.find(QStringLiteral("Pile")));
+    hub().advance(5);
+    QCOMPARE(ticks, 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!timer);
+    Form *again = windows.show(QStringLiteral("Pile"));
+    QCOMPARE(again->label(QStringLiteral("LabelTop"))->text(), QStringLiteral("a"));
+}
+
+void TestPlatform::clockTexts_data()
+{
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("evening") << QDateTime(QDate(1999, 11, 12), QTime(17, 5, 0)) << "11-12-1999"
+                             << "17:05:00";
+    QTest::newRow("padded") << QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)) << "02-03-2001"
+                            << "04:05:06";
+    QTest::newRow("midnight") << QDateTime(QDate(2026, 12, 31), QTime(0, 0, 0)) << "12-31-2026"
+                              << "00:00:00";
+}
+
+void TestPlatform::clockTexts()
+{
+    QFETCH(QDateTime, when);
+    QLocale::setDefault(QLocale(QLocale::Czech));
+    QTEST(dateText(when), "date");
+    QTEST(timeText(when), "time");
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestPlatform::fontsCoverCzech()
+{
+    const QFont board = fontFor({kSansSerif, 12});
+    QCOMPARE(board.pixelSize(), 16);
+    const QString family = QFontInfo(board).family();
+    QVERIFY2(family != QStringLiteral("MS Sans Serif"), qPrintable(family));
+    const QFontMetrics metrics(board);
+    for (QChar letter : QStringLiteral("ěščřžýáíéůúňťďĚŠČŘŽÝÁÍÉŮÚŇŤĎ"))
+        QVERIFY2(metrics.inFont(letter), qPrintable(QString(letter) + QLatin1Char(' ') + family));
+    const QFont serif = fontFor({kSerif, 12, true, false, true});
+    QVERIFY(serif.bold() && serif.underline());
+    QCOMPARE(defaultWindowFont().pixelSize(), 11);
+}
+
+void TestPlatform::registryFindsOnlyWhatWasGiven()
+{
+    QCOMPARE(registryValue(QStringLiteral("SOFTWARE\\Nothing"), QStringLiteral("PATH")), std::nullopt);
+    setRegistryValue(QStringLiteral("SOFTWARE\\Tools"), QStringLiteral("PATH"), QStringLiteral("/usr/bin/x"));
+    QCOMPARE(registryValue(QStringLiteral("software\\tools"), QStringLiteral("path")),
+             std::optional<QString>(QStringLiteral("/usr/bin/x")));
+}
+
+QTEST_MAIN(TestPlatform)
 #include "tst_platform.moc"

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages RUK needs that are missing; silent when all are there.
+# Usage: scripts/deps.sh run|test
+set -euo pipefail
+
+run_packages=(
+    build-essential cmake
+    qt6-base-dev qt6-svg-dev libxkbcommon-dev
+    qt6-wayland          # native Wayland windows, not only XWayland
+    fonts-liberation2    # Czech-capable stand-ins for the old Windows fonts
+)
+test_packages=(
+    xvfb xauth xdotool   # a real X server and clicks for the real-window checks
+    imagemagick          # screenshots of that window
+)
+
+packages=("${run_packages[@]}")
+if [[ "${1:-run}" == test ]]; then
+    packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+sudo_cmd=()
+if [[ $(id -u) -ne 0 ]]; then
+    sudo_cmd=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
