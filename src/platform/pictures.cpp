@@ -7,20 +7,47 @@
 
 namespace platform {
 
+namespace {
+qreal screenRatio()
+{
+    return qApp ? qApp->devicePixelRatio() : 1.0;
+}
+
+// QPixmap does not look for the @2x file by itself; QIcon would, but a
+// picture control wants the image's natural size.
+QPixmap rasterPicture(const QString &path)
+{
+    if (screenRatio() > 1.0) {
+        const int dot = path.lastIndexOf(QLatin1Char('.'));
+        QPixmap sharp(path.left(dot) + QLatin1String("@2x") + path.mid(dot));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
+    return QPixmap(path);
+}
+} // namespace
+
 QPixmap picture(const QString &path)
 {
     if (!path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        return QPixmap(path);
+        return rasterPicture(path);
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const qreal ratio = screenRatio();
     QPixmap pixmap(renderer.defaultSize() * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
     return pixmap;
+}
+
+void copyPicture(const QLabel *from, QLabel *to)
+{
+    to->setPixmap(from->pixmap());
 }
 
 QIcon pictureIcon(const QString &path)

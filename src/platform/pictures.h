@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QString>
 
@@ -10,6 +11,8 @@ namespace platform {
 // Loads a resource picture; SVGs are drawn at the screen's pixel ratio.
 QPixmap picture(const QString &path);
 QIcon pictureIcon(const QString &path);
+// Gives a picture control of one window the image of another's.
+void copyPicture(const QLabel *from, QLabel *to);
 QIcon programIcon();
 
 } // namespace platform
