@@ -12,6 +12,7 @@ run_packages=(
 test_packages=(
     xvfb xauth xdotool   # a real X server and clicks for the real-window checks
     imagemagick          # screenshots of that window
+    procps               # ps, to watch the game end
 )
 
 packages=("${run_packages[@]}")

@@ -65,17 +65,11 @@ QWidget *createButton(const ControlDesign &design, QWidget *parent)
     return button;
 }
 
-bool isButtonLike(const ControlDesign &design)
-{
-    return design.kind == ControlKind::Button;
-}
-
 } // namespace
 
 Form::Form(const FormDesign &design) : QWidget(nullptr), m_design(design)
 {
     setObjectName(design.name);
-    setAttribute(Qt::WA_DeleteOnClose, false);
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                             | Qt::MSWindowsFixedSizeDialogHint;
     if (!design.inTaskbar)
@@ -136,7 +130,7 @@ void Form::stackControls(const std::vector<ControlDesign> &controls)
     // labels and pictures last-listed first, then buttons the same way.
     for (bool buttons : {false, true})
         for (auto it = controls.rbegin(); it != controls.rend(); ++it)
-            if (isButtonLike(*it) == buttons)
+            if ((it->kind == ControlKind::Button) == buttons)
                 if (QWidget *widget = control(it->name))
                     widget->raise();
 }
