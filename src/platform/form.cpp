@@ -11,14 +11,6 @@ namespace platform {
 
 namespace {
 
-void setForeColour(QWidget *widget, QRgb colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
-    palette.setColor(QPalette::Text, QColor::fromRgb(colour));
-    widget->setPalette(palette);
-}
-
 QWidget *createLabel(const ControlDesign &design, QWidget *parent)
 {
     auto *label = new ClickLabel(design.caption, parent);
@@ -66,6 +58,14 @@ QWidget *createButton(const ControlDesign &design, QWidget *parent)
 }
 
 } // namespace
+
+void setForeColour(QWidget *widget, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    palette.setColor(QPalette::Text, QColor::fromRgb(colour));
+    widget->setPalette(palette);
+}
 
 Form::Form(const FormDesign &design) : QWidget(nullptr), m_design(design)
 {

@@ -43,6 +43,8 @@ private:
     FormDesign m_design;
 };
 
+void setForeColour(QWidget *widget, QRgb colour);
+
 // Shows the given label text only when it differs, so idle ticks repaint nothing.
 inline void setCaption(QLabel *label, const QString &text)
 {

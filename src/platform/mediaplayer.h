@@ -15,15 +15,4 @@ public:
     virtual void stop() = 0;
 };
 
-// Keeps the file name and plays nothing: the player for machines without sound.
-class SilentMediaPlayer : public MediaPlayer {
-public:
-    void setFileName(const QString &path) override { m_fileName = path; }
-    QString fileName() const override { return m_fileName; }
-    void stop() override {}
-
-private:
-    QString m_fileName;
-};
-
 } // namespace platform

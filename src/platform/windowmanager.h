@@ -17,7 +17,6 @@ public:
     static WindowManager &instance();
 
     void registerWindow(const QString &name, Factory factory);
-    bool isRegistered(const QString &name) const { return m_factories.contains(name); }
 
     // Not open: created from its design, loaded and shown. Open: brought to
     // the front. Never modal. Unknown names do nothing.

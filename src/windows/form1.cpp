@@ -197,6 +197,10 @@ Form1::Form1() : Form(design())
 {
     for (int number = 1; number <= kCells; ++number)
         m_cells[number - 1] = label(numbered("Label", number));
+    m_scratch = label(QStringLiteral("Label84"));
+    m_xCount = label(QStringLiteral("Label83"));
+    m_oCount = label(QStringLiteral("Label85"));
+    m_score = label(QStringLiteral("Label89"));
     connectEdgeButtons();
     connectWindowButtons();
     connectBonuses();
@@ -258,11 +262,8 @@ void Form1::showCells()
 
 void Form1::setLetterColour(QRgb colour)
 {
-    for (QLabel *cellLabel : m_cells) {
-        QPalette palette = cellLabel->palette();
-        palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
-        cellLabel->setPalette(palette);
-    }
+    for (QLabel *cellLabel : m_cells)
+        platform::setForeColour(cellLabel, colour);
 }
 
 void Form1::clickEdgeButton(int number)
@@ -297,23 +298,21 @@ void Form1::clickBonus(int number)
 void Form1::tickX()
 {
     const QString count = numberText(m_board.xCount());
-    platform::setCaption(label(QStringLiteral("Label84")), count);
-    platform::setCaption(label(QStringLiteral("Label83")), count);
+    platform::setCaption(m_scratch, count);
+    platform::setCaption(m_xCount, count);
 }
 
 void Form1::tickTimer1()
 {
-    const double x = numberFromText(label(QStringLiteral("Label83"))->text()).value_or(0);
-    const int xCount = static_cast<int>(x);
-    platform::setCaption(label(QStringLiteral("Label85")), numberText(oCountFor(xCount)));
-    platform::setCaption(label(QStringLiteral("Label89")), numberText(scoreFor(xCount)));
+    const int xCount = static_cast<int>(numberFromText(m_xCount->text()).value_or(0));
+    platform::setCaption(m_oCount, numberText(oCountFor(xCount)));
+    platform::setCaption(m_score, numberText(scoreFor(xCount)));
 }
 
 void Form1::tickTrigger(const BonusTrigger &trigger)
 {
-    const QString watched = trigger.count == WatchedCount::X ? QStringLiteral("Label83")
-                                                             : QStringLiteral("Label85");
-    if (triggerHolds(trigger, label(watched)->text()))
+    const QLabel *watched = trigger.count == WatchedCount::X ? m_xCount : m_oCount;
+    if (triggerHolds(trigger, watched->text()))
         button(numbered("Command", trigger.button))->setVisible(true);
 }
 

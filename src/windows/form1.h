@@ -44,6 +44,12 @@ private:
 
     Board m_board;
     std::array<QLabel *, kCells> m_cells{};
+    // The count labels are read and written every millisecond, so they are
+    // looked up once rather than by name on each tick.
+    QLabel *m_scratch = nullptr;
+    QLabel *m_xCount = nullptr;
+    QLabel *m_oCount = nullptr;
+    QLabel *m_score = nullptr;
 };
 
 } // namespace ruk
