@@ -6,6 +6,10 @@ set -euo pipefail
 run_packages=(
     build-essential cmake
     qt6-base-dev qt6-svg-dev libxkbcommon-dev
+    qt6-multimedia-dev   # the music player
+    # Qt Multimedia plays through GStreamer, and nothing pulls these in:
+    # without -base a player crashes, without -good nothing can be heard.
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     qt6-wayland          # native Wayland windows, not only XWayland
     fonts-liberation2    # Czech-capable stand-ins for the old Windows fonts
 )

@@ -32,7 +32,10 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    // The game takes no command line; Qt's own options (-reverse, -platform,
+    // -qwindowgeometry, ...) must not change it either, so Qt sees the name only.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("RUK"));
     QApplication::setOrganizationDomain(QStringLiteral("ruk.cz"));
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.ruk.Ruk"));

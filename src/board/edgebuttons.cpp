@@ -30,10 +30,6 @@ constexpr std::array<EdgeButtonDesign, kEdgeButtons> kDesigns = {{
     {39, 8, 10, A::NorthWest},
 }};
 
-constexpr int kGridOriginX = 480;
-constexpr int kGridOriginY = 1440;
-constexpr int kGridPitch = 360;
-
 bool onBoard(int x, int y) { return x >= 1 && x <= kSide && y >= 1 && y <= kSide; }
 } // namespace
 
@@ -66,11 +62,6 @@ QString arrowName(Arrow arrow)
 const std::array<EdgeButtonDesign, kEdgeButtons> &edgeButtonDesigns()
 {
     return kDesigns;
-}
-
-QPoint edgeButtonPlaceTwips(const EdgeButtonDesign &design)
-{
-    return {kGridOriginX + kGridPitch * design.gridX, kGridOriginY + kGridPitch * design.gridY};
 }
 
 std::vector<int> edgeButtonLine(int number)

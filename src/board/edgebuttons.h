@@ -23,13 +23,9 @@ struct EdgeButtonDesign {
 };
 
 inline constexpr int kEdgeButtons = 40;
-inline constexpr int kEdgeButtonSizeTwips = 375;
 
 // Indexed by button number.
 const std::array<EdgeButtonDesign, kEdgeButtons> &edgeButtonDesigns();
-
-// Top-left corner of a button in the main window, in twips.
-QPoint edgeButtonPlaceTwips(const EdgeButtonDesign &design);
 
 // Cells the button inverts, walking from its place along its arrow while
 // inside the board; ascending cell numbers.

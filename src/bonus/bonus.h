@@ -42,7 +42,4 @@ std::optional<BonusEffect> bonusEffectFor(int button);
 // Inverts cells first..last by the bonus rule.
 void bonusInvert(Board &board, int firstCell, int lastCell);
 
-// Where the picture bonus sends the background, in twips.
-inline constexpr int kPictureBonusPlaceTwips = -50000;
-
 } // namespace ruk

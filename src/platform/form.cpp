@@ -1,60 +1,137 @@
 // Form construction: places, looks, stacking and tab order from the design table.
 #include "form.h"
 #include "controls.h"
+#include "filelists.h"
 #include "pictures.h"
 #include "twips.h"
 #include "windowmanager.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 
 namespace platform {
 
 namespace {
 
-QWidget *createLabel(const ControlDesign &design, QWidget *parent)
+void setBackColour(QWidget *widget, QPalette::ColorRole role, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, QColor::fromRgb(colour));
+    widget->setPalette(palette);
+}
+
+QWidget *createLabel(const ControlDesign &design, const Label &part, QWidget *parent)
 {
     auto *label = new ClickLabel(design.caption, parent);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAlignment(part.alignment | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
-    if (design.fore)
-        setForeColour(label, *design.fore);
+    if (part.border)
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
     if (design.back) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, QColor::fromRgb(*design.back));
-        label->setPalette(palette);
+        setBackColour(label, QPalette::Window, *design.back);
         label->setAutoFillBackground(true);
     }
     return label;
 }
 
-QWidget *createPicture(const ControlDesign &design, QWidget *parent)
+QWidget *createPicture(const Picture &part, QWidget *parent)
 {
     auto *picture = new ClickLabel(parent);
-    picture->setPixmap(platform::picture(design.picture));
-    picture->setScaledContents(design.stretch);
+    if (!part.picture.isEmpty())
+        picture->setPixmap(platform::picture(part.picture));
+    picture->setScaledContents(part.stretch);
+    if (part.border)
+        picture->setFrameStyle(QFrame::Box | QFrame::Plain);
     return picture;
 }
 
-QWidget *createButton(const ControlDesign &design, QWidget *parent)
+QWidget *createButton(const ControlDesign &design, const Button &part, QWidget *parent)
 {
-    const bool graphical = design.style == ButtonStyle::Graphical;
-    const bool pictureAboveCaption = graphical && !design.picture.isEmpty() && !design.caption.isEmpty();
+    const bool graphical = part.style == ButtonStyle::Graphical;
+    const bool pictureAboveCaption = graphical && !part.picture.isEmpty() && !design.caption.isEmpty();
     QPushButton *button = pictureAboveCaption ? new PictureButton(design.caption, parent)
                                               : new QPushButton(design.caption, parent);
     // Enter presses the focused button, as players of that era expect.
     button->setAutoDefault(true);
-    if (graphical && design.back) {
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, QColor::fromRgb(*design.back));
-        button->setPalette(palette);
-    }
-    if (graphical && !design.picture.isEmpty()) {
-        button->setIcon(pictureIcon(design.picture));
-        const QSize natural = platform::picture(design.picture).deviceIndependentSize().toSize();
+    if (graphical && design.back)
+        setBackColour(button, QPalette::Button, *design.back);
+    if (graphical && !part.picture.isEmpty()) {
+        button->setIcon(pictureIcon(part.picture));
+        const QSize natural = platform::picture(part.picture).deviceIndependentSize().toSize();
         button->setIconSize(natural.isEmpty() ? QSize(16, 16) : natural);
     }
     return button;
+}
+
+QWidget *createTextBox(const ControlDesign &design, const TextBox &part, QWidget *parent)
+{
+    QWidget *box = nullptr;
+    if (part.multiLine) {
+        auto *text = new QPlainTextEdit(design.caption, parent);
+        text->setVerticalScrollBarPolicy(part.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                                : Qt::ScrollBarAlwaysOff);
+        text->setTabChangesFocus(true);
+        box = text;
+    } else {
+        auto *line = new QLineEdit(parent);
+        line->setMaxLength(part.maxLength);
+        line->setText(design.caption);
+        box = line;
+    }
+    if (design.back)
+        setBackColour(box, QPalette::Base, *design.back);
+    return box;
+}
+
+QWidget *createOption(const ControlDesign &design, const OptionButton &part, QWidget *parent)
+{
+    auto *option = new QRadioButton(design.caption, parent);
+    option->setChecked(part.value);
+    if (design.back) {
+        setBackColour(option, QPalette::Window, *design.back);
+        option->setAutoFillBackground(true);
+    }
+    return option;
+}
+
+QWidget *createCheckBox(const ControlDesign &design, const CheckBox &part, QWidget *parent)
+{
+    auto *check = new QCheckBox(design.caption, parent);
+    check->setChecked(part.value);
+    if (design.back) {
+        setBackColour(check, QPalette::Window, *design.back);
+        check->setAutoFillBackground(true);
+    }
+    return check;
+}
+
+QWidget *createFrame(const ControlDesign &design, QWidget *parent)
+{
+    auto *frame = new QGroupBox(design.caption, parent);
+    if (design.back) {
+        setBackColour(frame, QPalette::Window, *design.back);
+        frame->setAutoFillBackground(true);
+    }
+    return frame;
+}
+
+Qt::WindowFlags flagsFor(const FormDesign &design)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    switch (design.border) {
+    case FormBorder::Fixed: flags |= Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint; break;
+    case FormBorder::Sizable: flags |= Qt::WindowTitleHint; break;
+    case FormBorder::None: flags |= Qt::FramelessWindowHint; break;
+    }
+    if (!design.inTaskbar)
+        flags |= Qt::Tool;
+    return flags;
 }
 
 } // namespace
@@ -64,17 +141,14 @@ void setForeColour(QWidget *widget, QRgb colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
     palette.setColor(QPalette::Text, QColor::fromRgb(colour));
+    palette.setColor(QPalette::ButtonText, QColor::fromRgb(colour));
     widget->setPalette(palette);
 }
 
 Form::Form(const FormDesign &design) : QWidget(nullptr), m_design(design)
 {
     setObjectName(design.name);
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::MSWindowsFixedSizeDialogHint;
-    if (!design.inTaskbar)
-        flags |= Qt::Tool;
-    setWindowFlags(flags);
+    setWindowFlags(flagsFor(design));
     setWindowTitle(design.caption);
     setWindowIcon(design.icon.isEmpty() ? programIcon() : pictureIcon(design.icon));
     setFont(defaultWindowFont());
@@ -85,7 +159,8 @@ Form::Form(const FormDesign &design) : QWidget(nullptr), m_design(design)
     setAutoFillBackground(true);
 
     const QRect inner = twipsRect(design.x, design.y, design.width, design.height);
-    setFixedSize(inner.size());
+    if (design.border != FormBorder::Sizable)
+        setFixedSize(inner.size());
     // setGeometry places the inner area; move() would place the frame.
     setGeometry(inner);
 
@@ -104,21 +179,54 @@ Form::Form(const FormDesign &design) : QWidget(nullptr), m_design(design)
 
 QWidget *Form::createControl(const ControlDesign &design)
 {
-    QWidget *widget = nullptr;
-    switch (design.kind) {
-    case ControlKind::Label: widget = createLabel(design, this); break;
-    case ControlKind::Picture: widget = createPicture(design, this); break;
-    case ControlKind::Button: widget = createButton(design, this); break;
+    QWidget *parent = this;
+    if (!design.container.isEmpty()) {
+        parent = control(design.container);
+        Q_ASSERT_X(parent, "Form", "a control's frame must come before it in the design");
+        if (!parent)
+            parent = this;
     }
+    QWidget *widget = std::visit(
+        [&](const auto &part) -> QWidget * {
+            using Kind = std::decay_t<decltype(part)>;
+            if constexpr (std::is_same_v<Kind, Label>)
+                return createLabel(design, part, parent);
+            else if constexpr (std::is_same_v<Kind, Picture>)
+                return createPicture(part, parent);
+            else if constexpr (std::is_same_v<Kind, Button>)
+                return createButton(design, part, parent);
+            else if constexpr (std::is_same_v<Kind, TextBox>)
+                return createTextBox(design, part, parent);
+            else if constexpr (std::is_same_v<Kind, FileList>)
+                return new FileListView(part.pattern, parent);
+            else if constexpr (std::is_same_v<Kind, FolderList>)
+                return new FolderListView(parent);
+            else if constexpr (std::is_same_v<Kind, OptionButton>)
+                return createOption(design, part, parent);
+            else if constexpr (std::is_same_v<Kind, CheckBox>)
+                return createCheckBox(design, part, parent);
+            else
+                return createFrame(design, parent);
+        },
+        design.kind);
     widget->setObjectName(design.name);
-    if (design.kind != ControlKind::Picture || design.stretch)
-        widget->setGeometry(twipsRect(design.x, design.y, design.width, design.height));
-    else
+    const auto *picture = std::get_if<Picture>(&design.kind);
+    if (picture && !picture->stretch && !picture->picture.isEmpty())
         widget->setGeometry(QRect(twipsPoint(design.x, design.y), widget->sizeHint()));
+    else
+        widget->setGeometry(twipsRect(design.x, design.y, design.width, design.height));
+    if (design.fore)
+        setForeColour(widget, *design.fore);
     if (design.font.family)
         widget->setFont(fontFor(design.font));
     if (!design.tooltip.isEmpty())
         widget->setToolTip(design.tooltip);
+    if (const auto *button = std::get_if<Button>(&design.kind)) {
+        if (button->isDefault)
+            m_defaultButton = design.name;
+        if (button->isCancel)
+            m_cancelButton = design.name;
+    }
     widget->setEnabled(design.enabled);
     widget->setVisible(design.visible);
     return widget;
@@ -126,18 +234,19 @@ QWidget *Form::createControl(const ControlDesign &design)
 
 void Form::stackControls(const std::vector<ControlDesign> &controls)
 {
-    // raise() puts a control on top, so walk from the bottom of the pile up:
-    // labels and pictures last-listed first, then buttons the same way.
-    for (bool buttons : {false, true})
+    // raise() puts a control on top of its siblings, so walk from the bottom
+    // of the pile up: labels and pictures last-listed first, then the rest.
+    for (bool windowed : {false, true})
         for (auto it = controls.rbegin(); it != controls.rend(); ++it)
-            if ((it->kind == ControlKind::Button) == buttons)
+            if (isWindowed(*it) == windowed)
                 if (QWidget *widget = control(it->name))
                     widget->raise();
 }
 
 QWidget *Form::control(const QString &name) const
 {
-    return findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    // Frames hold controls of their own, so the search goes below the window's children.
+    return findChild<QWidget *>(name);
 }
 
 QLabel *Form::label(const QString &name) const
@@ -174,6 +283,23 @@ void Form::focusFirstControl()
         return;
     if (QWidget *first = control(m_design.tabOrder.front()))
         first->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // A focused push button takes Enter itself; here come the keys nobody took.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString &target = enter ? m_defaultButton
+                            : event->key() == Qt::Key_Escape ? m_cancelButton : QString();
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (QPushButton *pressed = target.isEmpty() ? nullptr : button(target)) {
+            if (pressed->isVisible() && pressed->isEnabled()) {
+                pressed->animateClick();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -23,6 +23,9 @@ public:
     QWidget *control(const QString &name) const;
     QLabel *label(const QString &name) const;
     QPushButton *button(const QString &name) const;
+    // Any control as the widget class its kind is built from.
+    template <class Widget>
+    Widget *controlAs(const QString &name) const { return qobject_cast<Widget *>(control(name)); }
 
     // Timers run from creation; they all stop when the window goes away.
     Timer *addTimer(const QString &name, int intervalMs, std::function<void()> onTick);
@@ -35,12 +38,15 @@ protected:
     // The window manager asked to close a window that has no close button.
     virtual void closeRequested();
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *createControl(const ControlDesign &design);
     void stackControls(const std::vector<ControlDesign> &controls);
 
     FormDesign m_design;
+    QString m_defaultButton;
+    QString m_cancelButton;
 };
 
 void setForeColour(QWidget *widget, QRgb colour);

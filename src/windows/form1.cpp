@@ -5,12 +5,15 @@
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "platform/windowmanager.h"
+#include "windownames.h"
 
 namespace ruk {
 
+using platform::Button;
 using platform::ButtonStyle;
 using platform::ControlDesign;
-using platform::ControlKind;
+using platform::Label;
+using platform::Picture;
 using platform::FontDesign;
 using platform::kSansSerif;
 using platform::kSerif;
@@ -26,6 +29,10 @@ constexpr QRgb kBlack = 0xFF000000;
 
 const FontDesign kBoardFont{kSansSerif, 12};
 
+constexpr int kEdgeButtonSize = 375;
+// Far enough away that no part of the background can show any more.
+constexpr int kPictureBonusPlace = -50000;
+
 QString numbered(const char *prefix, int number)
 {
     return QString::fromLatin1(prefix) + QString::number(number);
@@ -39,9 +46,9 @@ constexpr int kBonusWidth = 2055;
 ControlDesign bonusButton(int number, const QString &caption, int height, std::optional<QRgb> back,
                           FontDesign font, ButtonStyle style = ButtonStyle::Standard)
 {
-    return {.kind = ControlKind::Button, .name = numbered("Command", number), .caption = caption,
+    return {.kind = Button{.style = style}, .name = numbered("Command", number), .caption = caption,
             .x = kBonusX, .y = kBonusY, .width = kBonusWidth, .height = height, .back = back,
-            .font = font, .style = style, .visible = false};
+            .font = font, .visible = false};
 }
 
 void addBonusButtonsAbove(std::vector<ControlDesign> &controls)
@@ -65,12 +72,12 @@ void addBonusButtonsAbove(std::vector<ControlDesign> &controls)
 void addEdgeButtons(std::vector<ControlDesign> &controls)
 {
     for (const EdgeButtonDesign &edge : edgeButtonDesigns()) {
-        const QPoint place = edgeButtonPlaceTwips(edge);
-        controls.push_back({.kind = ControlKind::Button, .name = numbered("Command", edge.number),
-                            .x = place.x(), .y = place.y(), .width = kEdgeButtonSizeTwips,
-                            .height = kEdgeButtonSizeTwips,
-                            .picture = QStringLiteral(":/arrows/%1.svg").arg(arrowName(edge.arrow)),
-                            .style = ButtonStyle::Graphical});
+        const QPoint place = Form1::edgeButtonPlaceTwips(edge);
+        const QString arrow = QStringLiteral(":/arrows/%1.svg").arg(arrowName(edge.arrow));
+        controls.push_back({.kind = Button{.style = ButtonStyle::Graphical, .picture = arrow},
+                            .name = numbered("Command", edge.number),
+                            .x = place.x(), .y = place.y(), .width = kEdgeButtonSize,
+                            .height = kEdgeButtonSize});
     }
 }
 
@@ -86,17 +93,17 @@ void addBonusButtonsBelow(std::vector<ControlDesign> &controls)
 
 ControlDesign textButton(const char *objectName, const QString &caption, int y)
 {
-    return {.kind = ControlKind::Button, .name = QString::fromLatin1(objectName), .caption = caption,
+    return {.kind = Button{}, .name = QString::fromLatin1(objectName), .caption = caption,
             .x = 4920, .y = y, .width = 2055, .height = 375};
 }
 
 ControlDesign pictureButton(int number, const QString &caption, int x, int y, const char *picture,
                             const QString &tooltip = {})
 {
-    return {.kind = ControlKind::Button, .name = numbered("Command", number), .caption = caption,
-            .x = x, .y = y, .width = 615, .height = 975, .tooltip = tooltip,
-            .picture = QStringLiteral(":/buttons/%1.svg").arg(QLatin1String(picture)),
-            .style = ButtonStyle::Graphical};
+    const QString path = QStringLiteral(":/buttons/%1.svg").arg(QLatin1String(picture));
+    return {.kind = Button{.style = ButtonStyle::Graphical, .picture = path},
+            .name = numbered("Command", number), .caption = caption,
+            .x = x, .y = y, .width = 615, .height = 975, .tooltip = tooltip};
 }
 
 void addWindowButtons(std::vector<ControlDesign> &controls)
@@ -123,7 +130,7 @@ void addCells(std::vector<ControlDesign> &controls, const Board &start)
         const int column = columnOf(number);
         const int row = rowOf(number);
         const bool tall = row == 5 && column >= 2;
-        controls.push_back({.kind = ControlKind::Label, .name = numbered("Label", number),
+        controls.push_back({.kind = Label{}, .name = numbered("Label", number),
                             .caption = start.mark(number), .x = 960 + 360 * (column - 1),
                             .y = 1800 + 360 * (row - 1), .width = 255, .height = tall ? 375 : 255,
                             .fore = kYellow, .font = kBoardFont});
@@ -133,7 +140,7 @@ void addCells(std::vector<ControlDesign> &controls, const Board &start)
 ControlDesign countLabel(int number, const QString &caption, int x, int y, int width, int height,
                          QRgb colour)
 {
-    return {.kind = ControlKind::Label, .name = numbered("Label", number), .caption = caption, .x = x,
+    return {.kind = Label{}, .name = numbered("Label", number), .caption = caption, .x = x,
             .y = y, .width = width, .height = height, .fore = colour, .font = kBoardFont};
 }
 
@@ -147,17 +154,17 @@ void addLabelsAndPictures(std::vector<ControlDesign> &controls)
     controls.push_back(countLabel(85, QStringLiteral("0"), 6000, 1800, 735, 255, kYellow));
     controls.push_back(countLabel(88, QStringLiteral("Body:"), 6600, 1440, 735, 615, kGreen));
     controls.push_back(countLabel(89, QStringLiteral("0"), 6600, 1800, 735, 375, kCyan));
-    controls.push_back({.kind = ControlKind::Label, .name = QStringLiteral("Label91"),
+    controls.push_back({.kind = Label{}, .name = QStringLiteral("Label91"),
                         .caption = Form1::creditLine(), .x = 840, .y = 5640, .width = 3375,
                         .height = 255, .fore = kWhite, .font = {kSansSerif, 8.25, true}});
-    controls.push_back({.kind = ControlKind::Label, .name = QStringLiteral("Label92"), .x = 7320,
+    controls.push_back({.kind = Label{}, .name = QStringLiteral("Label92"), .x = 7320,
                         .y = 5400, .width = 135, .height = 615});
-    controls.push_back({.kind = ControlKind::Picture, .name = QStringLiteral("Image2"), .x = 840,
-                        .y = 0, .width = 6030, .height = 1275,
-                        .picture = QStringLiteral(":/pictures/logo.png")});
-    controls.push_back({.kind = ControlKind::Picture, .name = QStringLiteral("Image1"), .x = -1680,
-                        .y = 0, .width = 9600, .height = 6750,
-                        .picture = QStringLiteral(":/pictures/background.png")});
+    controls.push_back({.kind = Picture{.picture = QStringLiteral(":/pictures/logo.png")},
+                        .name = QStringLiteral("Image2"), .x = 840, .y = 0, .width = 6030,
+                        .height = 1275});
+    controls.push_back({.kind = Picture{.picture = QStringLiteral(":/pictures/background.png")},
+                        .name = QStringLiteral("Image1"), .x = -1680, .y = 0, .width = 9600,
+                        .height = 6750});
 }
 
 std::vector<QString> tabOrder()
@@ -174,9 +181,18 @@ std::vector<QString> tabOrder()
 
 } // namespace
 
+QPoint Form1::edgeButtonPlaceTwips(const EdgeButtonDesign &edge)
+{
+    // The button ring is an 11 x 11 grid whose inner 9 x 9 squares are the cells.
+    constexpr int kGridOriginX = 480;
+    constexpr int kGridOriginY = 1440;
+    constexpr int kGridPitch = 360;
+    return {kGridOriginX + kGridPitch * edge.gridX, kGridOriginY + kGridPitch * edge.gridY};
+}
+
 platform::FormDesign Form1::design()
 {
-    platform::FormDesign form{.name = QStringLiteral("Form1"),
+    platform::FormDesign form{.name = window::Form1,
                               .caption = QStringLiteral("RUK verze 1.1"),
                               .back = kBlack, .x = 2205, .y = 1260, .width = 7455, .height = 5985};
     addBonusButtonsAbove(form.controls);
@@ -216,17 +232,15 @@ void Form1::connectEdgeButtons()
 
 void Form1::connectWindowButtons()
 {
-    const std::pair<const char *, const char *> targets[] = {
-        {"Help", "FormHlp"},      {"Command58", "Form8"}, {"Command60", "Form9"},
-        {"Command53", "Form3"},   {"Command52", "oppen"}, {"Command51", "Form2"},
-        {"Command55", "Form5"},   {"Command57", "Form7"}, {"Command56", "Form4"},
-        {"Command54", "frmAbout"}, {"Command50", "Konec"},
+    const std::pair<const char *, const QString &> targets[] = {
+        {"Help", window::FormHlp},       {"Command58", window::Form8}, {"Command60", window::Form9},
+        {"Command53", window::Form3},    {"Command52", window::oppen}, {"Command51", window::Form2},
+        {"Command55", window::Form5},    {"Command57", window::Form7}, {"Command56", window::Form4},
+        {"Command54", window::frmAbout}, {"Command50", window::Konec},
     };
-    for (const auto &[control, window] : targets) {
-        const QString target = QString::fromLatin1(window);
+    for (const auto &[control, target] : targets)
         connect(button(QString::fromLatin1(control)), &QPushButton::clicked, this,
-                [target] { platform::WindowManager::instance().show(target); });
-    }
+                [name = target] { platform::WindowManager::instance().show(name); });
 }
 
 void Form1::connectBonuses()
@@ -289,7 +303,7 @@ void Form1::clickBonus(int number)
     case BonusKind::Colour: setLetterColour(effect->colour); break;
     case BonusKind::Picture:
         control(QStringLiteral("Image1"))
-            ->move(platform::twipsPoint(kPictureBonusPlaceTwips, kPictureBonusPlaceTwips));
+            ->move(platform::twipsPoint(kPictureBonusPlace, kPictureBonusPlace));
         break;
     }
     button(numbered("Command", number))->setVisible(false);
@@ -329,7 +343,7 @@ void Form1::closeRequested()
 {
     // The main window has no close button; a window manager's close asks
     // the player the same question as "Konec".
-    platform::WindowManager::instance().show(QStringLiteral("Konec"));
+    platform::WindowManager::instance().show(window::Konec);
 }
 
 } // namespace ruk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/edgebuttons.h"
 #include "bonus/bonus.h"
 #include "platform/form.h"
 
@@ -16,6 +17,8 @@ public:
 
     static platform::FormDesign design();
     static QString creditLine();
+    // Top-left corner of an edge button, in twips.
+    static QPoint edgeButtonPlaceTwips(const EdgeButtonDesign &edge);
 
     QLabel *cell(int number) const { return m_cells.at(number - 1); }
     const Board &board() const { return m_board; }

@@ -4,15 +4,16 @@
 #include "form3.h"
 #include "konec.h"
 #include "platform/windowmanager.h"
+#include "windownames.h"
 
 namespace ruk {
 
 void registerGameWindows()
 {
     auto &windows = platform::WindowManager::instance();
-    windows.registerWindow(QStringLiteral("Form1"), [] { return new Form1; });
-    windows.registerWindow(QStringLiteral("Form3"), [] { return new Form3; });
-    windows.registerWindow(QStringLiteral("Konec"), [] { return new Konec; });
+    windows.registerWindow(window::Form1, [] { return new Form1; });
+    windows.registerWindow(window::Form3, [] { return new Form3; });
+    windows.registerWindow(window::Konec, [] { return new Konec; });
 }
 
 } // namespace ruk

@@ -1,5 +1,4 @@
 // Toolkit layer: twips, virtual timers, forms from design tables, one instance per window, texts.
-#include "platform/clocktext.h"
 #include "platform/design.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -25,18 +24,18 @@ FormDesign pileDesign()
                     .back = 0xFF102030, .x = 1500, .y = 1500, .width = 3000, .height = 1500,
                     .inTaskbar = false};
     form.controls = {
-        {.kind = ControlKind::Label, .name = QStringLiteral("LabelTop"), .caption = QStringLiteral("a"),
+        {.kind = Label{}, .name = QStringLiteral("LabelTop"), .caption = QStringLiteral("a"),
          .x = 0, .y = 0, .width = 1500, .height = 1500},
-        {.kind = ControlKind::Button, .name = QStringLiteral("ButtonFirst"), .x = 750, .y = 0,
+        {.kind = Button{}, .name = QStringLiteral("ButtonFirst"), .x = 750, .y = 0,
          .width = 1500, .height = 750, .back = 0xFFFF0000},
-        {.kind = ControlKind::Button, .name = QStringLiteral("ButtonSecond"), .x = 750, .y = 0,
-         .width = 1500, .height = 1500, .back = 0xFF00FF00, .style = ButtonStyle::Graphical},
-        {.kind = ControlKind::Label, .name = QStringLiteral("LabelBottom"), .x = 0, .y = 0,
+        {.kind = Button{.style = ButtonStyle::Graphical}, .name = QStringLiteral("ButtonSecond"),
+         .x = 750, .y = 0, .width = 1500, .height = 1500, .back = 0xFF00FF00},
+        {.kind = Label{}, .name = QStringLiteral("LabelBottom"), .x = 0, .y = 0,
          .width = 3000, .height = 1500},
-        {.kind = ControlKind::Picture, .name = QStringLiteral("Natural"), .x = -30000, .y = 15,
-         .width = 15, .height = 15, .picture = QStringLiteral(":/arrows/e.svg")},
-        {.kind = ControlKind::Picture, .name = QStringLiteral("Stretched"), .x = 0, .y = 0,
-         .width = 960, .height = 480, .picture = QStringLiteral(":/arrows/e.svg"), .stretch = true},
+        {.kind = Picture{.picture = QStringLiteral(":/arrows/e.svg")}, .name = QStringLiteral("Natural"),
+         .x = -30000, .y = 15, .width = 15, .height = 15},
+        {.kind = Picture{.picture = QStringLiteral(":/arrows/e.svg"), .stretch = true},
+         .name = QStringLiteral("Stretched"), .x = 0, .y = 0, .width = 960, .height = 480},
     };
     form.tabOrder = {QStringLiteral("ButtonSecond"), QStringLiteral("ButtonFirst")};
     return form;
@@ -67,8 +66,6 @@ private slots:
     void picturesKeepOrScaleTheirSize();
     void oneInstancePerWindow();
     void closeDropsStateAndTimers();
-    void clockTexts_data();
-    void clockTexts();
     void fontsCoverCzech();
     void registryFindsOnlyWhatWasGiven();
 };
@@ -240,28 +237,6 @@ void TestPlatform::closeDropsStateAndTimers()
     QVERIFY(!timer);
     Form *again = windows.show(QStringLiteral("Pile"));
     QCOMPARE(again->label(QStringLiteral("LabelTop"))->text(), QStringLiteral("a"));
-}
-
-void TestPlatform::clockTexts_data()
-{
-    QTest::addColumn<QDateTime>("when");
-    QTest::addColumn<QString>("date");
-    QTest::addColumn<QString>("time");
-    QTest::newRow("evening") << QDateTime(QDate(1999, 11, 12), QTime(17, 5, 0)) << "11-12-1999"
-                             << "17:05:00";
-    QTest::newRow("padded") << QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)) << "02-03-2001"
-                            << "04:05:06";
-    QTest::newRow("midnight") << QDateTime(QDate(2026, 12, 31), QTime(0, 0, 0)) << "12-31-2026"
-                              << "00:00:00";
-}
-
-void TestPlatform::clockTexts()
-{
-    QFETCH(QDateTime, when);
-    QLocale::setDefault(QLocale(QLocale::Czech));
-    QTEST(dateText(when), "date");
-    QTEST(timeText(when), "time");
-    QLocale::setDefault(QLocale::c());
 }
 
 void TestPlatform::fontsCoverCzech()

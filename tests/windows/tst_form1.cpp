@@ -109,7 +109,7 @@ void TestForm1::edgeButtonsSitOnTheirTwipsPlaces()
 {
     Form1 *form = showMain();
     for (const ruk::EdgeButtonDesign &design : ruk::edgeButtonDesigns()) {
-        const QPoint place = ruk::edgeButtonPlaceTwips(design);
+        const QPoint place = Form1::edgeButtonPlaceTwips(design);
         QWidget *hit = form->childAt(platform::twipsPoint(place.x() + 187, place.y() + 187));
         QCOMPARE(hit->objectName(), QStringLiteral("Command%1").arg(design.number));
         QCOMPARE(hit->size(), QSize(25, 25));

@@ -102,7 +102,8 @@ start_game() { # binary
     WORK=$RUK_XVFB_WORK
     # Whatever the game writes next to where it runs lands in the scratch directory.
     cd "$WORK" || fail "cannot enter $WORK"
-    "$binary" >"$WORK/game.log" 2>&1 &
+    # A real window, whatever platform the caller's environment asks for.
+    QT_QPA_PLATFORM=xcb "$binary" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     trap stop_game EXIT
     MAIN_WID=

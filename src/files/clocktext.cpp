@@ -1,7 +1,7 @@
 // Date and time texts built by hand so no locale can reorder or rename them.
 #include "clocktext.h"
 
-namespace platform {
+namespace ruk {
 
 QString dateText(const QDateTime &when)
 {
@@ -15,4 +15,4 @@ QString timeText(const QDateTime &when)
     return QString::asprintf("%02d:%02d:%02d", time.hour(), time.minute(), time.second());
 }
 
-} // namespace platform
+} // namespace ruk

@@ -4,11 +4,11 @@
 #include <QDateTime>
 #include <QString>
 
-namespace platform {
+namespace ruk {
 
 // mm-dd-yyyy, e.g. "11-12-1999".
 QString dateText(const QDateTime &when = QDateTime::currentDateTime());
 // hh:mm:ss on the 24-hour clock, e.g. "17:05:00".
 QString timeText(const QDateTime &when = QDateTime::currentDateTime());
 
-} // namespace platform
+} // namespace ruk

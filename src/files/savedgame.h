@@ -1,0 +1,35 @@
+// The saved game: a tag line, a version line and the 81 cell texts, one a line.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ruk {
+
+inline constexpr int kSavedCells = 81;
+
+enum class SaveStatus {
+    Saved,
+    CannotCreate, // empty name, missing folder, a folder as the name, no right to write
+    WriteFailed,  // the medium refused part of the write; the old file is untouched
+};
+
+// Writes the cells (cell 1 first) to path; any earlier file there is replaced
+// only once the new one is complete.
+SaveStatus saveGame(const QString &path, const QStringList &cells);
+
+enum class LoadStatus {
+    Loaded,
+    CannotOpen,   // missing, unreadable, not a plain file
+    WrongVersion, // the second field is not "Verze 1.0"
+    Incomplete,   // the file ends before the last cell, or a field is far too long
+};
+
+struct LoadedGame {
+    LoadStatus status = LoadStatus::CannotOpen;
+    QStringList cells; // all 81 when Loaded, else empty: a load is all or nothing
+};
+
+LoadedGame loadGame(const QString &path);
+
+} // namespace ruk

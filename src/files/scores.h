@@ -1,0 +1,38 @@
+// The five place files and the others file: ranking a result and reading them back.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace ruk {
+
+inline constexpr int kPlaces = 5;
+
+// "nej1.dat" .. "nej5.dat", in the working directory.
+QString placeFileName(int place);
+QString othersFileName(); // "nejost.dat"
+
+// Files a finished game's score, given as the score label's text, under the
+// name: into the first place whose stored score it beats, else appended to the
+// others file. Every failure is passed over silently.
+void rankResult(const QString &scoreText, const QString &name, const QDateTime &now);
+
+struct PlaceRecord {
+    QString score;
+    QString name;
+};
+
+// The first two fields of a place file; nothing when it is missing, unreadable
+// or holds fewer than two fields.
+std::optional<PlaceRecord> readPlace(int place);
+
+struct OthersReading {
+    std::optional<QString> last; // the last record read; none if the file gave none
+    bool reached = false;        // whether the asked-for record exists
+};
+
+// Reads records 1 to number of the others file, as the browser pages.
+OthersReading readOthers(int number);
+
+} // namespace ruk

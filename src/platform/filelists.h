@@ -1,0 +1,54 @@
+// The folder list and the file list of the save and load dialogs.
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+
+namespace platform {
+
+// The folders from the root down to the current one, then the current one's
+// sub-folders. A double-click makes a folder current. The process's working
+// directory is never changed.
+class FolderListView : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FolderListView(QWidget *parent = nullptr);
+
+    QString path() const { return m_path; }
+    void setPath(const QString &path);
+
+signals:
+    // Every change of the current folder.
+    void changed(const QString &path);
+
+private:
+    void fill();
+    void enter(QListWidgetItem *item);
+
+    QString m_path;
+};
+
+// The names of the files in one folder that match a pattern, without the
+// folder, the pattern matched without regard to case.
+class FileListView : public QListWidget {
+    Q_OBJECT
+public:
+    FileListView(const QString &pattern, QWidget *parent = nullptr);
+
+    QString path() const { return m_path; }
+    void setPath(const QString &path);
+    QString pattern() const { return m_pattern; }
+    // The selected name without its folder; empty when none is selected.
+    QString fileName() const;
+
+signals:
+    void fileClicked(const QString &name);
+
+private:
+    void fill();
+
+    QString m_path;
+    QString m_pattern;
+};
+
+} // namespace platform
