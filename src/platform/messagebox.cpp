@@ -7,8 +7,25 @@
 
 namespace platform {
 
+namespace {
+MessageSink &sink()
+{
+    static MessageSink messages;
+    return messages;
+}
+} // namespace
+
+void setMessageSink(MessageSink messages)
+{
+    sink() = std::move(messages);
+}
+
 void showMessage(QWidget *parent, const QString &text)
 {
+    if (sink()) {
+        sink()(text);
+        return;
+    }
     TimerHub::Hold hold;
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok, parent);
