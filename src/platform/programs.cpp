@@ -6,8 +6,23 @@
 
 namespace platform {
 
+namespace {
+ProgramStarter &starter()
+{
+    static ProgramStarter fake;
+    return fake;
+}
+} // namespace
+
+void setProgramStarter(ProgramStarter fake)
+{
+    starter() = std::move(fake);
+}
+
 bool startProgram(const QString &commandLine)
 {
+    if (starter())
+        return starter()(commandLine);
     QStringList arguments = QProcess::splitCommand(commandLine);
     if (arguments.isEmpty())
         return false;
