@@ -9,7 +9,9 @@ start_game "$1"
 # Twips rectangles: "Finish" in the main window, the name window's "Ok", the top five's first name.
 FINISH=(4920 3360 2055 375)
 NAME_OK=(480 840 1815 255)
-FIRST_NAME=(480 120 3855 255)
+# Name labels only as far as the score labels begin, whose red digits would count too.
+FIRST_NAME=(480 120 2880 255)
+THIRD_NAME=(480 600 2880 255)
 NAME_TITLE='Jméno'
 TOP_TITLE='Tabulka 5 nejlepších:'
 # Typed with the keyboard, so the name goes through the X keymap and code page 1250 on its way.
@@ -61,19 +63,24 @@ mapfile -t lines < <(iconv -f CP1250 -t UTF-8 "$WORK/nej1.dat" | tr -d '\r')
 [[ ${lines[3]} =~ ^[0-9]{2}:[0-9]{2}:[0-9]{2}$ ]] || fail "nej1.dat holds the time '${lines[3]}'"
 
 # The first row now shows the typed name in red over the main window's blue background.
-red_pixels() {
-    "$CONVERT" "$WORK/top.png[$(crop_of "${FIRST_NAME[@]}")]" +repage \
+red_pixels() { # rectangle
+    "$CONVERT" "$WORK/top.png[$(crop_of "$@")]" +repage \
         -fx '(r>0.7&&g<0.3&&b<0.3)?1:0' -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null
+}
+red_right_end() { # rectangle
+    "$CONVERT" "$WORK/top.png[$(crop_of "$@")]" +repage \
+        -fx '(r>0.7&&g<0.3&&b<0.3)?1:0' -trim -format '%[fx:page.x+w]' info: 2>/dev/null
 }
 shown_name() {
     "$IMPORT" -silent -window "$TOP_WID" "png:$WORK/top.png" 2>/dev/null || return 1
-    (($(red_pixels) > 60))
+    (($(red_pixels "${FIRST_NAME[@]}") > 60 && $(red_pixels "${THIRD_NAME[@]}") > 60))
 }
-poll 5 shown_name || fail "the first row of the top five shows no red name ($(red_pixels) red pixels)"
-# "NONAME" is six capitals; the typed name is longer, so its red reaches further right.
-right_end=$("$CONVERT" "$WORK/top.png[$(crop_of "${FIRST_NAME[@]}")]" +repage \
-    -fx '(r>0.7&&g<0.3&&b<0.3)?1:0' -trim -format '%[fx:page.x+w]' info: 2>/dev/null)
-((right_end > 60)) || fail "the red name in the first row ends at pixel $right_end; it looks like 'NONAME', not '$PLAYER'"
+poll 5 shown_name || fail "the top five shows no red names in rows 1 and 3"
+# Place 3 has no file and keeps "NONAME"; the typed name is wider, so its red reaches further right.
+first_end=$(red_right_end "${FIRST_NAME[@]}")
+third_end=$(red_right_end "${THIRD_NAME[@]}")
+((first_end > third_end + 5)) \
+    || fail "the first row's red name ends at pixel $first_end, 'NONAME' in row 3 at $third_end: it does not look like '$PLAYER'"
 
 game_gone && fail "the game ended after finishing"
 find_main_window || fail "the main window went away after finishing"
