@@ -38,6 +38,9 @@ QString decodeRecordText(const QByteArray &bytes);
 // the whole program at any moment: opening while another object holds a file
 // fails. The file is closed when the object goes, on every path.
 //
+// Opening a record file that already holds a file closes that one first.
+// Record files belong to the user-interface thread.
+//
 // Writing goes to a temporary file beside the target, which closeFile()
 // renames over it. A file that is not closed with closeFile(), or whose
 // writing failed anywhere, leaves the target exactly as it was.
