@@ -86,11 +86,36 @@ bool recordEncodingAvailable()
     return available;
 }
 
+namespace {
+
+// Opening a converter by name is slow next to converting a short value, so
+// each thread keeps one of each. Being stateless they carry nothing from one
+// value to the next but their error mark, so one that met an error is built
+// anew in place. (Neither resetState() nor assigning a fresh converter will
+// do: with ICU in Qt 6.4 both leave a converter that reports no errors.)
+QStringEncoder &cachedEncoder()
+{
+    thread_local std::optional<QStringEncoder> converter;
+    if (!converter || converter->hasError())
+        converter.emplace(kCodePage, QStringConverter::Flag::Stateless);
+    return *converter;
+}
+
+QStringDecoder &cachedDecoder()
+{
+    thread_local std::optional<QStringDecoder> converter;
+    if (!converter || converter->hasError())
+        converter.emplace(kCodePage, QStringConverter::Flag::Stateless);
+    return *converter;
+}
+
+} // namespace
+
 QByteArray encodeRecordText(const QString &text)
 {
-    QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(text);
-    if (!encoder.hasError())
+    QStringEncoder &whole = cachedEncoder();
+    QByteArray bytes = whole.encode(text);
+    if (!whole.hasError())
         return bytes;
 
     // Some character has no place in the code page: go one character at a time
@@ -101,7 +126,7 @@ QByteArray encodeRecordText(const QString &text)
         qsizetype length = 1;
         if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             length = 2;
-        QStringEncoder single(kCodePage, QStringConverter::Flag::Stateless);
+        QStringEncoder &single = cachedEncoder();
         const QByteArray piece = single.encode(QStringView(text).mid(i, length));
         if (single.hasError() || piece.size() != 1)
             bytes.append('?');
@@ -114,8 +139,7 @@ QByteArray encodeRecordText(const QString &text)
 
 QString decodeRecordText(const QByteArray &bytes)
 {
-    QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
+    return cachedDecoder().decode(bytes);
 }
 
 namespace {
@@ -343,25 +367,23 @@ bool TextRecordFile::openForInput(const QString &path)
 {
     if (!mayOpen(this))
         return false;
-    std::unique_ptr<QFile> file = openPlainFile(path);
-    if (!file)
-        return false;
-    d->input = std::move(file);
-    d->reader = std::make_unique<FieldReader>(*d->input);
-    d->failure = ReadFailure::None;
-    g_openFile = this;
-    return true;
+    return openForInputDevice(openPlainFile(path));
 }
 
 bool TextRecordFile::openForInputBytes(const QByteArray &bytes)
 {
-    if (!mayOpen(this))
-        return false;
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(bytes);
     if (!buffer->open(QIODevice::ReadOnly))
         return false;
-    d->input = std::move(buffer);
+    return openForInputDevice(std::move(buffer));
+}
+
+bool TextRecordFile::openForInputDevice(std::unique_ptr<QIODevice> device)
+{
+    if (!device || !device->isReadable() || !mayOpen(this))
+        return false;
+    d->input = std::move(device);
     d->reader = std::make_unique<FieldReader>(*d->input);
     d->failure = ReadFailure::None;
     g_openFile = this;

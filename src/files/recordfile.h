@@ -7,13 +7,20 @@
 #include <memory>
 #include <optional>
 
+class QIODevice;
+
 namespace ruk {
 
 // One read may take at most this many bytes from a file: the spaces before the
 // field, the field itself and, after a quoted field, the rest up to the comma
 // or line end. More than that is no file this game wrote, so the read fails
 // as damaged rather than filling memory with it.
+// (The fuzzing build lowers it so its short inputs reach that failure too.)
+#ifdef RUK_MAX_FIELD_BYTES
+inline constexpr qsizetype kMaxFieldBytes = RUK_MAX_FIELD_BYTES;
+#else
 inline constexpr qsizetype kMaxFieldBytes = 64 * 1024;
+#endif
 
 // Whether the code page 1250 converter is there. Without it no record file
 // opens (and the reason goes once to the warning log).
@@ -30,6 +37,9 @@ QString decodeRecordText(const QByteArray &bytes);
 // One record file, open for writing or for reading. At most one is open in
 // the whole program at any moment: opening while another object holds a file
 // fails. The file is closed when the object goes, on every path.
+//
+// Opening a record file that already holds a file closes that one first.
+// Record files belong to the user-interface thread.
 //
 // Writing goes to a temporary file beside the target, which closeFile()
 // renames over it. A file that is not closed with closeFile(), or whose
@@ -61,6 +71,9 @@ public:
     bool openForInput(const QString &path);
     // Reads bytes held in memory as if they were a file.
     bool openForInputBytes(const QByteArray &bytes);
+    // Reads from a device that is already open for reading; the record file
+    // takes it over and closes it with itself.
+    bool openForInputDevice(std::unique_ptr<QIODevice> device);
 
     // Writes the text in code page 1250 and CR LF.
     bool writeValue(const QString &text);

@@ -58,6 +58,7 @@ private slots:
 
     void writeRoundTrip_data();
     void writeRoundTrip();
+    void encodingAfterAnError();
     void openModes();
     void oneFileAtATime();
     void droppedWriteLeavesTarget();
@@ -275,6 +276,18 @@ void TestRecordFile::writeRoundTrip()
 
     QVERIFY(file.openForInput("value.txt"));
     QCOMPARE(allFields(file), readBack);
+}
+
+void TestRecordFile::encodingAfterAnError()
+{
+    // The converter is kept between values: a value it could not hold must
+    // neither spoil the values after it nor hide the next such character.
+    QCOMPARE(encodeRecordText("a→b"), QByteArray("a?b"));
+    QCOMPARE(encodeRecordText("ok"), QByteArray("ok"));
+    QCOMPARE(encodeRecordText("→"), QByteArray("?"));
+    QCOMPARE(encodeRecordText("→→"), QByteArray("??"));
+    QCOMPARE(encodeRecordText("Čech"), QByteArray("\xC8" "ech"));
+    QCOMPARE(decodeRecordText("\xC8" "ech"), QString("Čech"));
 }
 
 void TestRecordFile::openModes()
