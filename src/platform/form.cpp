@@ -279,10 +279,14 @@ void Form::stopTimers()
 
 void Form::focusFirstControl()
 {
-    if (m_design.tabOrder.empty())
-        return;
-    if (QWidget *first = control(m_design.tabOrder.front()))
-        first->setFocus(Qt::OtherFocusReason);
+    // A control disabled or hidden while loading passes the focus on to the next one.
+    for (const QString &name : m_design.tabOrder) {
+        QWidget *next = control(name);
+        if (next && next->isEnabled() && next->isVisibleTo(this)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void Form::keyPressEvent(QKeyEvent *event)

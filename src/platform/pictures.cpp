@@ -48,6 +48,9 @@ QPixmap picture(const QString &path)
 void copyPicture(const QLabel *from, QLabel *to)
 {
     to->setPixmap(from->pixmap());
+    // Unstretched, the receiving picture takes the image's own size from its corner.
+    if (!to->hasScaledContents() && !to->pixmap().isNull())
+        to->resize(to->pixmap().deviceIndependentSize().toSize());
 }
 
 QIcon pictureIcon(const QString &path)

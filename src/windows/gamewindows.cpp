@@ -1,7 +1,11 @@
 // The table of windows the game can show by name.
 #include "gamewindows.h"
 #include "form1.h"
+#include "form10.h"
+#include "form11.h"
 #include "form3.h"
+#include "form9.h"
+#include "jo.h"
 #include "konec.h"
 #include "platform/windowmanager.h"
 #include "windownames.h"
@@ -14,6 +18,10 @@ void registerGameWindows()
     windows.registerWindow(window::Form1, [] { return new Form1; });
     windows.registerWindow(window::Form3, [] { return new Form3; });
     windows.registerWindow(window::Konec, [] { return new Konec; });
+    windows.registerWindow(window::Form9, [] { return new Form9; });
+    windows.registerWindow(window::Form10, [] { return new Form10; });
+    windows.registerWindow(window::Form11, [] { return new Form11; });
+    windows.registerWindow(window::JO, [] { return new JO; });
 }
 
 } // namespace ruk

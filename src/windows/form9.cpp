@@ -1,0 +1,57 @@
+// Name entry: "Ok" ranks the score the main window shows at that moment.
+#include "form9.h"
+#include "files/scores.h"
+#include "platform/windowmanager.h"
+#include "windownames.h"
+
+#include <QDateTime>
+#include <QLineEdit>
+
+namespace ruk {
+
+using platform::Button;
+using platform::Label;
+using platform::TextBox;
+
+platform::FormDesign Form9::design()
+{
+    platform::FormDesign form{.name = window::Form9, .caption = QStringLiteral("Jméno"),
+                              .x = 4965, .y = 4680, .width = 2970, .height = 1185,
+                              .inTaskbar = false};
+    form.controls = {
+        // Enter in the name box confirms, as a player typing a name expects.
+        {.kind = Button{.isDefault = true}, .name = QStringLiteral("Command1"),
+         .caption = QStringLiteral("Ok"), .x = 480, .y = 840, .width = 1815, .height = 255,
+         .tooltip = QStringLiteral(
+             "Potvrdí jméno a uloží ho do databáze osob, které tuto hru někdy hráli.")},
+        {.kind = TextBox{}, .name = QStringLiteral("Text1"), .caption = QStringLiteral("NONAME"),
+         .x = 120, .y = 360, .width = 2655, .height = 285,
+         .tooltip = QStringLiteral("Zde zadej své jméno")},
+        {.kind = Label{}, .name = QStringLiteral("Label1"),
+         .caption = QStringLiteral("Zde zadej své jméno"), .x = 120, .y = 120, .width = 2295,
+         .height = 255},
+    };
+    form.tabOrder = {QStringLiteral("Text1"), QStringLiteral("Command1")};
+    return form;
+}
+
+Form9::Form9() : Form(design())
+{
+    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { confirm(); });
+}
+
+void Form9::confirm()
+{
+    auto &windows = platform::WindowManager::instance();
+    // The score is read now, not at "Finish": the player may have played on.
+    // Without a main window there is no score to file.
+    if (platform::Form *main = windows.find(window::Form1)) {
+        if (const QLabel *score = main->label(QStringLiteral("Label89")))
+            rankResult(score->text(), controlAs<QLineEdit>(QStringLiteral("Text1"))->text(),
+                       QDateTime::currentDateTime());
+    }
+    windows.show(window::Form10);
+    windows.close(window::Form9);
+}
+
+} // namespace ruk

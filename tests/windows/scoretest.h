@@ -1,0 +1,96 @@
+// Score-window tests: each runs in a scratch working directory with score files written by hand.
+#pragma once
+
+#include "gametest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace scoretest {
+
+// The game reads and writes its score files in the working directory, so
+// every test gets a fresh one and the previous one back afterwards.
+class ScratchDirectory {
+public:
+    ScratchDirectory() : m_previous(QDir::currentPath())
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+    }
+    ~ScratchDirectory() { QDir::setCurrent(m_previous); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QString m_previous;
+    QTemporaryDir m_dir;
+};
+
+// Lines as the game writes them: code page 1250, each ended by CR LF.
+inline QByteArray recordLines(const QStringList &values)
+{
+    QStringEncoder encoder("windows-1250");
+    QByteArray bytes;
+    for (const QString &value : values)
+        bytes += QByteArray(encoder.encode(value)) + "\r\n";
+    return bytes;
+}
+
+inline void writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(name));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+inline void writePlace(int place, const QString &score, const QString &name)
+{
+    writeFile(QStringLiteral("nej%1.dat").arg(place),
+              recordLines({score, name, QStringLiteral("11-12-1999"), QStringLiteral("17:05:00")}));
+}
+
+// The text lines of a file the game wrote, decoded; empty when it is missing.
+inline QStringList fileLines(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringDecoder decoder("windows-1250");
+    QString text = decoder.decode(file.readAll());
+    if (text.endsWith(QLatin1String("\r\n")))
+        text.chop(2);
+    return text.split(QStringLiteral("\r\n"));
+}
+
+inline QLineEdit *nameBox(platform::Form *form9)
+{
+    return form9->controlAs<QLineEdit>(QStringLiteral("Text1"));
+}
+
+// A main window whose score label shows the given score once the counts have ticked.
+inline ruk::Form1 *mainWithScore(int score)
+{
+    ruk::Form1 *main = gametest::showMain();
+    // Score = X - O with X + O = 81, so X = (81 + score) / 2 for odd scores.
+    main->setBoard(gametest::boardWithXCount((ruk::kCells + score) / 2));
+    gametest::timers().advance(1);
+    return main;
+}
+
+// "Finish", a name written over the proposed one, "Ok".
+inline void finishAs(const QString &name)
+{
+    using namespace gametest;
+    click(mainWindow(), QStringLiteral("Command60"));
+    platform::Form *form9 = windows().find(QStringLiteral("Form9"));
+    QVERIFY(form9);
+    // insert() rather than typed keys: test keys cannot carry letters like "ž".
+    nameBox(form9)->selectAll();
+    nameBox(form9)->insert(name);
+    click(form9, QStringLiteral("Command1"));
+}
+
+} // namespace scoretest

@@ -1,0 +1,216 @@
+// Others browser and end-of-list window: paging the others file one record a click.
+#include "scoretest.h"
+
+using namespace gametest;
+using namespace scoretest;
+
+namespace {
+const QString kBrowser = QStringLiteral("Form11");
+const QString kEnd = QStringLiteral("JO");
+const QString kOthers = QStringLiteral("nejost.dat");
+
+QString shown(platform::Form *browser)
+{
+    return caption(browser, "Label1");
+}
+
+QString counter(platform::Form *browser)
+{
+    return caption(browser, "Label2");
+}
+
+bool canPage(platform::Form *browser)
+{
+    return browser->button(QStringLiteral("Command1"))->isEnabled();
+}
+} // namespace
+
+class TestOthersBrowser : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpGame(); }
+    void init() { m_dir = std::make_unique<ScratchDirectory>(); }
+    void cleanup()
+    {
+        tearDownWindows();
+        m_dir.reset();
+    }
+
+    void paging_data();
+    void paging();
+    void nothingToShow_data();
+    void nothingToShow();
+    void counterHidesUnderOk();
+    void budizClosesBoth();
+    void okLeavesEndWindowOpen();
+    void fileGoneWhilePaging();
+    void fileShrankWhilePaging();
+    void reopeningStartsAtTheFirstRecord();
+
+private:
+    std::unique_ptr<ScratchDirectory> m_dir;
+};
+
+void TestOthersBrowser::paging_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("records"); // what the browser shows, in order
+    QTest::newRow("three names") << recordLines({"Adam", "Běla", "Čeněk"})
+                                 << QStringList{"Adam", "Běla", "Čeněk"};
+    QTest::newRow("one name") << recordLines({"Adam"}) << QStringList{"Adam"};
+    QTest::newRow("empty record") << recordLines({"Adam", "", "Čeněk"})
+                                  << QStringList{"Adam", "", "Čeněk"};
+    QTest::newRow("comma makes two") << recordLines({"Novák, Jan", "Eva"})
+                                     << QStringList{"Novák", "Jan", "Eva"};
+    QTest::newRow("no last line end") << QByteArray("Adam\r\nEva") << QStringList{"Adam", "Eva"};
+}
+
+void TestOthersBrowser::paging()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, records);
+    writeFile(kOthers, file);
+    showMain();
+    platform::Form *browser = windows().show(kBrowser);
+    QCOMPARE(shown(browser), records.first());
+    QCOMPARE(counter(browser), QStringLiteral("2"));
+    QCOMPARE(letterColour(browser->label(QStringLiteral("Label1"))), QColor(Qt::black));
+    for (int record = 2; record <= records.size(); ++record) {
+        click(browser, QStringLiteral("Command1"));
+        QCOMPARE(shown(browser), records.at(record - 1));
+        QCOMPARE(counter(browser), QString::number(record + 1));
+        QVERIFY(canPage(browser));
+        QVERIFY(!windows().find(kEnd));
+    }
+    // The click past the last record ends the browsing and leaves the last one showing.
+    click(browser, QStringLiteral("Command1"));
+    QCOMPARE(shown(browser), records.last());
+    QCOMPARE(counter(browser), QString::number(records.size() + 1));
+    QVERIFY(!canPage(browser));
+    platform::Form *end = windows().find(kEnd);
+    QVERIFY(end && end->isVisible());
+    QCOMPARE(windows().find(kBrowser), browser);
+    // Focus left the disabled button for "Ok", so Enter still closes the browser.
+    QCOMPARE(browser->focusWidget(), browser->control(QStringLiteral("Command2")));
+}
+
+void TestOthersBrowser::nothingToShow_data()
+{
+    QTest::addColumn<QByteArray>("file"); // null: no file at all
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("only blanks") << QByteArray("   ");
+}
+
+void TestOthersBrowser::nothingToShow()
+{
+    QFETCH(QByteArray, file);
+    if (!file.isNull())
+        writeFile(kOthers, file);
+    showMain();
+    platform::Form *browser = windows().show(kBrowser);
+    QCOMPARE(shown(browser), QStringLiteral("Chyba !!!!"));
+    QCOMPARE(letterColour(browser->label(QStringLiteral("Label1"))), QColor(Qt::red));
+    QVERIFY(!canPage(browser));
+    QVERIFY(!windows().find(kEnd));
+    QCOMPARE(browser->focusWidget(), browser->control(QStringLiteral("Command2")));
+    click(browser, QStringLiteral("Command2"));
+    QVERIFY(!windows().find(kBrowser));
+    QCOMPARE(QFile::exists(kOthers), !file.isNull()); // looking creates nothing
+}
+
+void TestOthersBrowser::counterHidesUnderOk()
+{
+    writeFile(kOthers, recordLines({"Adam", "Běla"}));
+    showMain();
+    platform::Form *browser = windows().show(kBrowser);
+    QWidget *counterLabel = browser->control(QStringLiteral("Label2"));
+    QWidget *ok = browser->control(QStringLiteral("Command2"));
+    QVERIFY(counterLabel->isVisibleTo(browser));
+    QVERIFY(ok->geometry().contains(counterLabel->geometry()));
+    for (const QPoint corner : {counterLabel->geometry().topLeft(), counterLabel->geometry().bottomRight()})
+        QCOMPARE(browser->childAt(corner), ok);
+    QCOMPARE(browser->focusWidget(), browser->control(QStringLiteral("Command1")));
+    QCOMPARE(browser->control(QStringLiteral("Label1"))->geometry(), QRect(8, 8, 233, 25));
+}
+
+void TestOthersBrowser::budizClosesBoth()
+{
+    writeFile(kOthers, recordLines({"Adam"}));
+    showMain();
+    platform::Form *top = windows().show(QStringLiteral("Form10"));
+    click(top, QStringLiteral("Command1"));
+    platform::Form *browser = windows().find(kBrowser);
+    QVERIFY(browser);
+    click(browser, QStringLiteral("Command1"));
+    platform::Form *end = windows().find(kEnd);
+    QVERIFY(end);
+    QCOMPARE(end->focusWidget(), end->control(QStringLiteral("Command1")));
+    click(end, QStringLiteral("Command1"));
+    QVERIFY(!windows().find(kEnd));
+    QVERIFY(!windows().find(kBrowser));
+    QCOMPARE(windows().find(QStringLiteral("Form10")), top);
+}
+
+void TestOthersBrowser::okLeavesEndWindowOpen()
+{
+    writeFile(kOthers, recordLines({"Adam"}));
+    showMain();
+    platform::Form *browser = windows().show(kBrowser);
+    click(browser, QStringLiteral("Command1"));
+    click(browser, QStringLiteral("Command2"));
+    QVERIFY(!windows().find(kBrowser));
+    platform::Form *end = windows().find(kEnd);
+    QVERIFY(end);
+    click(end, QStringLiteral("Command1")); // the browser is gone already
+    QVERIFY(!windows().find(kEnd));
+}
+
+void TestOthersBrowser::fileGoneWhilePaging()
+{
+    writeFile(kOthers, recordLines({"Adam", "Běla", "Čeněk"}));
+    showMain();
+    platform::Form *browser = windows().show(kBrowser);
+    click(browser, QStringLiteral("Command1"));
+    QVERIFY(QFile::remove(kOthers));
+    click(browser, QStringLiteral("Command1"));
+    QCOMPARE(shown(browser), QStringLiteral("Běla"));
+    QCOMPARE(counter(browser), QStringLiteral("3"));
+    QVERIFY(!canPage(browser));
+    QVERIFY(windows().find(kEnd));
+}
+
+void TestOthersBrowser::fileShrankWhilePaging()
+{
+    writeFile(kOthers, recordLines({"Adam", "Běla", "Čeněk", "Dáša"}));
+    showMain();
+    platform::Form *browser = windows().show(kBrowser);
+    click(browser, QStringLiteral("Command1"));
+    click(browser, QStringLiteral("Command1"));
+    QCOMPARE(shown(browser), QStringLiteral("Čeněk"));
+    writeFile(kOthers, recordLines({"Eva", "Franta"}));
+    click(browser, QStringLiteral("Command1"));
+    QCOMPARE(shown(browser), QStringLiteral("Franta")); // the last record the file still has
+    QCOMPARE(counter(browser), QStringLiteral("4"));
+    QVERIFY(!canPage(browser));
+    QVERIFY(windows().find(kEnd));
+}
+
+void TestOthersBrowser::reopeningStartsAtTheFirstRecord()
+{
+    writeFile(kOthers, recordLines({"Adam", "Běla", "Čeněk"}));
+    showMain();
+    platform::Form *browser = windows().show(kBrowser);
+    click(browser, QStringLiteral("Command1"));
+    // Showing it again while open only brings it to the front.
+    QCOMPARE(windows().show(kBrowser), browser);
+    QCOMPARE(shown(browser), QStringLiteral("Běla"));
+    click(browser, QStringLiteral("Command2"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    browser = windows().show(kBrowser);
+    QCOMPARE(shown(browser), QStringLiteral("Adam"));
+    QCOMPARE(counter(browser), QStringLiteral("2"));
+}
+
+QTEST_MAIN(TestOthersBrowser)
+#include "tst_othersbrowser.moc"
