@@ -15,7 +15,8 @@ enum class SaveStatus {
 };
 
 // Writes the cells (cell 1 first) to path; any earlier file there is replaced
-// only once the new one is complete.
+// only once the new one is complete. A list of other than 81 cells writes
+// nothing and gives WriteFailed.
 SaveStatus saveGame(const QString &path, const QStringList &cells);
 
 enum class LoadStatus {

@@ -39,6 +39,32 @@ QStringList allFields(TextRecordFile &file, Failure *failure = nullptr)
     return fields;
 }
 
+// A medium that gives its first bytes and then refuses to read on.
+class FailingDevice : public QIODevice {
+public:
+    FailingDevice(QByteArray bytes, qint64 failAt) : m_bytes(std::move(bytes)), m_failAt(failAt)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_pos >= m_failAt)
+            return -1;
+        const qint64 count = std::min(maxSize, m_failAt - m_pos);
+        memcpy(data, m_bytes.constData() + m_pos, size_t(count));
+        m_pos += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_failAt;
+    qint64 m_pos = 0;
+};
+
 } // namespace
 
 class TestRecordFile : public QObject {
@@ -55,6 +81,8 @@ private slots:
     void notPlainFiles_data();
     void notPlainFiles();
     void hugeFileFailsQuickly();
+    void mediumFailsWhileReading_data();
+    void mediumFailsWhileReading();
 
     void writeRoundTrip_data();
     void writeRoundTrip();
@@ -234,6 +262,32 @@ void TestRecordFile::hugeFileFailsQuickly()
     QVERIFY(file.openForInput("huge.bin"));
     QVERIFY(!file.readField());
     QCOMPARE(file.readFailure(), Failure::Damaged);
+}
+
+void TestRecordFile::mediumFailsWhileReading_data()
+{
+    QTest::addColumn<qint64>("failAt");
+    QTest::addColumn<QStringList>("fields");
+    // "Ann\r\nBob\r\nCyril": a field cut by the failure is not handed out.
+    QTest::newRow("at once") << qint64(0) << QStringList{};
+    QTest::newRow("inside the first field") << qint64(2) << QStringList{};
+    QTest::newRow("between CR and LF") << qint64(4) << QStringList{"Ann"};
+    QTest::newRow("inside the second field") << qint64(7) << QStringList{"Ann"};
+    QTest::newRow("just before the file end") << qint64(14) << QStringList{"Ann", "Bob"};
+    QTest::newRow("at the file end") << qint64(15) << QStringList{"Ann", "Bob"};
+}
+
+void TestRecordFile::mediumFailsWhileReading()
+{
+    QFETCH(qint64, failAt);
+    QFETCH(QStringList, fields);
+
+    TextRecordFile file;
+    QVERIFY(file.openForInputDevice(std::make_unique<FailingDevice>("Ann\r\nBob\r\nCyril", failAt)));
+    Failure failure{};
+    QCOMPARE(allFields(file, &failure), fields);
+    QCOMPARE(failure, Failure::ReadError);
+    QVERIFY(!file.readField());
 }
 
 void TestRecordFile::writeRoundTrip_data()

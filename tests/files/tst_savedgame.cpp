@@ -124,6 +124,12 @@ void TestSavedGame::roundTrip()
     // Saving again under the same name replaces the file without a question.
     QCOMPARE(saveGame("game", startCells()), SaveStatus::Saved);
     QCOMPARE(loadGame("game").cells, startCells());
+
+    // A name as a Czech player types it, outside code page 1250 too.
+    const QString name = QStringLiteral("Hra č. 1 → konec.sav");
+    QCOMPARE(saveGame(name, cells), SaveStatus::Saved);
+    QVERIFY(QDir().entryList(QDir::Files).contains(name));
+    QCOMPARE(loadGame(name).cells, cells);
 }
 
 void TestSavedGame::load_data()
