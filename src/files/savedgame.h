@@ -21,7 +21,7 @@ SaveStatus saveGame(const QString &path, const QStringList &cells);
 enum class LoadStatus {
     Loaded,
     CannotOpen,   // missing, unreadable, not a plain file
-    WrongVersion, // the second field is not "Verze 1.0"
+    WrongVersion, // the second field is not "Verze 1.0", or the file ends before it
     Incomplete,   // the file ends before the last cell, or a field is far too long
 };
 
@@ -31,5 +31,11 @@ struct LoadedGame {
 };
 
 LoadedGame loadGame(const QString &path);
+
+class TextRecordFile;
+
+// loadGame() on a record file that is already open for input (a file or bytes
+// in memory); reads from its first field on.
+LoadedGame readSavedGame(TextRecordFile &input);
 
 } // namespace ruk

@@ -1,0 +1,108 @@
+// Text record files: one value a line in code page 1250, read back one field at a time.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+#include <optional>
+
+namespace ruk {
+
+// One read may take at most this many bytes from a file: the spaces before the
+// field, the field itself and, after a quoted field, the rest up to the comma
+// or line end. More than that is no file this game wrote, so the read fails
+// as damaged rather than filling memory with it.
+inline constexpr qsizetype kMaxFieldBytes = 64 * 1024;
+
+// Whether the code page 1250 converter is there. Without it no record file
+// opens (and the reason goes once to the warning log).
+bool recordEncodingAvailable();
+
+// Text to code page 1250. A character the code page cannot hold (an arrow, an
+// emoji, a lone surrogate) becomes one '?', as the converters of the game's
+// own era wrote it; every other character is kept, so such a value still
+// reads back as one field of the same length in characters (emoji included).
+QByteArray encodeRecordText(const QString &text);
+// Code page 1250 to text; every byte value gives one character.
+QString decodeRecordText(const QByteArray &bytes);
+
+// One record file, open for writing or for reading. At most one is open in
+// the whole program at any moment: opening while another object holds a file
+// fails. The file is closed when the object goes, on every path.
+//
+// Writing goes to a temporary file beside the target, which closeFile()
+// renames over it. A file that is not closed with closeFile(), or whose
+// writing failed anywhere, leaves the target exactly as it was.
+class TextRecordFile {
+public:
+    enum class ReadFailure {
+        None,
+        EndOfFile, // no field left
+        Damaged,   // a read would take more than kMaxFieldBytes
+        ReadError, // the medium refused to give the bytes
+        NotOpen,   // nothing open for reading
+    };
+
+    TextRecordFile();
+    ~TextRecordFile();
+    TextRecordFile(const TextRecordFile &) = delete;
+    TextRecordFile &operator=(const TextRecordFile &) = delete;
+
+    // Empties the file (on closeFile) or creates it. Fails for an empty or
+    // broken path, a missing folder, a name that is a folder or anything but a
+    // plain file, and a place that cannot be written.
+    bool openForOutput(const QString &path);
+    // Continues after the last byte of the file, or creates it. Fails as above,
+    // and when the existing file cannot be read.
+    bool openForAppend(const QString &path);
+    // Reads a plain file from its first byte. Fails for a missing or unreadable
+    // file, and for folders, pipes and devices (never waiting on them).
+    bool openForInput(const QString &path);
+    // Reads bytes held in memory as if they were a file.
+    bool openForInputBytes(const QByteArray &bytes);
+
+    // Writes the text in code page 1250 and CR LF.
+    bool writeValue(const QString &text);
+
+    // The next field: leading spaces skipped; a quoted field runs to the next
+    // double quote (or to the line end when none follows) and the rest up to
+    // the comma or line end is dropped; otherwise up to the next comma or line
+    // end, spaces at its end kept. A line end is CR LF, CR or LF; a blank line
+    // is one empty field.
+    std::optional<QString> readField();
+    // Why the last readField() gave nothing.
+    ReadFailure readFailure() const;
+
+    // Closes the file. For a written file, true only when every value is in
+    // the file under its name; otherwise the target stays as it was.
+    bool closeFile();
+    // Closes whatever record file is open anywhere, as closeFile() does.
+    static void closeAllFiles();
+
+    bool isOpen() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+namespace testing {
+
+// While one of these lives, each record file opened for writing takes the
+// given number of bytes through writeValue() and then refuses the rest, as a
+// full medium would.
+class ScopedWriteFailure {
+public:
+    explicit ScopedWriteFailure(qint64 bytesBeforeFailure);
+    ~ScopedWriteFailure();
+    ScopedWriteFailure(const ScopedWriteFailure &) = delete;
+    ScopedWriteFailure &operator=(const ScopedWriteFailure &) = delete;
+
+private:
+    qint64 m_previous;
+};
+
+} // namespace testing
+
+} // namespace ruk

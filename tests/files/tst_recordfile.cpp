@@ -1,0 +1,431 @@
+// Record files: the field rule, code page 1250, the open modes, and what a failing medium leaves behind.
+#include "files/recordfile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace ruk;
+using Failure = TextRecordFile::ReadFailure;
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Every field until the reader stops, and why it stopped.
+QStringList allFields(TextRecordFile &file, Failure *failure = nullptr)
+{
+    QStringList fields;
+    while (std::optional<QString> field = file.readField())
+        fields << *field;
+    if (failure)
+        *failure = file.readFailure();
+    return fields;
+}
+
+} // namespace
+
+class TestRecordFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void encodingAvailable();
+    void fields_data();
+    void fields();
+    void fieldLimit_data();
+    void fieldLimit();
+    void notPlainFiles_data();
+    void notPlainFiles();
+    void hugeFileFailsQuickly();
+
+    void writeRoundTrip_data();
+    void writeRoundTrip();
+    void openModes();
+    void oneFileAtATime();
+    void droppedWriteLeavesTarget();
+    void cannotCreate_data();
+    void cannotCreate();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+};
+
+void TestRecordFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void TestRecordFile::cleanup()
+{
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+void TestRecordFile::encodingAvailable()
+{
+    QVERIFY(recordEncodingAvailable());
+}
+
+void TestRecordFile::fields_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("fields");
+
+    QTest::newRow("one value a line") << QByteArray("X\r\nO\r\n") << QStringList{"X", "O"};
+    QTest::newRow("leading spaces dropped")
+        << QByteArray(" RUK\r\n   Verze 1.0\r\n") << QStringList{"RUK", "Verze 1.0"};
+    QTest::newRow("trailing spaces kept") << QByteArray("ab  \r\nc\r\n") << QStringList{"ab  ", "c"};
+    QTest::newRow("comma splits a line")
+        << QByteArray("Nov\xE1k, Jan\r\nc\r\n") << QStringList{"Novák", "Jan", "c"};
+    QTest::newRow("comma before line end")
+        << QByteArray("a,\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("quoted keeps commas")
+        << QByteArray("\"a, b\"\r\nc\r\n") << QStringList{"a, b", "c"};
+    QTest::newRow("after the quote up to the comma is dropped")
+        << QByteArray("\"ab\"cd,ef\r\n") << QStringList{"ab", "ef"};
+    QTest::newRow("after the quote up to the line end is dropped")
+        << QByteArray("\"ab\" junk\r\nx\r\n") << QStringList{"ab", "x"};
+    QTest::newRow("unclosed quote ends at the line end")
+        << QByteArray("\"ab,c\r\nd\r\n") << QStringList{"ab,c", "d"};
+    QTest::newRow("unclosed quote at the file end") << QByteArray("\"ab") << QStringList{"ab"};
+    QTest::newRow("empty quotes") << QByteArray("\"\"\r\nx\r\n") << QStringList{"", "x"};
+    QTest::newRow("spaces before a quote") << QByteArray("  \" a b \"\r\n") << QStringList{" a b "};
+    QTest::newRow("quote inside a field") << QByteArray("a\"b\r\n") << QStringList{"a\"b"};
+    QTest::newRow("blank lines") << QByteArray("\r\n\r\n") << QStringList{"", ""};
+    QTest::newRow("spaces only line") << QByteArray("   \r\nx\r\n") << QStringList{"", "x"};
+    QTest::newRow("lone CR") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+    QTest::newRow("lone LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("no line end at the file end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("only spaces") << QByteArray("    ") << QStringList{};
+    QTest::newRow("tab is no space") << QByteArray("\tx\r\n") << QStringList{"\tx"};
+    QTest::newRow("code page 1250")
+        << QByteArray("Jm\xE9no\r\n\xF8\r\n\x9A\r\n\x80\r\n") << QStringList{"Jméno", "ř", "š", "€"};
+    QTest::newRow("nul byte") << QByteArray("a\0b\r\n", 5) << QStringList{QString::fromUtf16(u"a\0b", 3)};
+    // The reader takes 16 KiB at a time; a line end split over two takes is one line end.
+    QTest::newRow("CR LF across a chunk")
+        << QByteArray(16 * 1024 - 1, 'a') + "\r\nb\r\n"
+        << QStringList{QString(16 * 1024 - 1, u'a'), "b"};
+}
+
+void TestRecordFile::fields()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, fields);
+
+    writeBytes("fields.txt", bytes);
+    TextRecordFile file;
+    QVERIFY(file.openForInput("fields.txt"));
+    Failure failure{};
+    QCOMPARE(allFields(file, &failure), fields);
+    QCOMPARE(failure, Failure::EndOfFile);
+    QVERIFY(!file.readField()); // and it stays at the end
+    file.closeFile();
+
+    QVERIFY(file.openForInputBytes(bytes));
+    QCOMPARE(allFields(file), fields);
+}
+
+void TestRecordFile::fieldLimit_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<Failure>("failure");
+
+    const QByteArray full(kMaxFieldBytes, 'a');
+    QTest::newRow("64 KiB field") << full + "\r\nb\r\n"
+                                  << QStringList{QString::fromLatin1(full), "b"} << Failure::EndOfFile;
+    QTest::newRow("one byte more") << "x\r\n" + full + "a\r\nb\r\n" << QStringList{"x"}
+                                   << Failure::Damaged;
+    QTest::newRow("70 KiB field") << QByteArray(70 * 1024, 'X') + "\r\n" << QStringList{}
+                                  << Failure::Damaged;
+    QTest::newRow("no line end at all") << QByteArray(200 * 1024, 'X') << QStringList{}
+                                        << Failure::Damaged;
+    QTest::newRow("70 KiB of spaces first") << QByteArray(70 * 1024, ' ') + "X\r\n" << QStringList{}
+                                            << Failure::Damaged;
+    QTest::newRow("70 KiB after a quote") << "\"a\"" + QByteArray(70 * 1024, 'z') + "\r\nb\r\n"
+                                          << QStringList{} << Failure::Damaged;
+    QTest::newRow("70 KiB in a quote") << "\"" + QByteArray(70 * 1024, ',') + "\"\r\nb\r\n"
+                                       << QStringList{} << Failure::Damaged;
+}
+
+void TestRecordFile::fieldLimit()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, fields);
+    QFETCH(Failure, failure);
+
+    writeBytes("long.txt", bytes);
+    TextRecordFile file;
+    QVERIFY(file.openForInput("long.txt"));
+    Failure stopped{};
+    QCOMPARE(allFields(file, &stopped), fields);
+    QCOMPARE(stopped, failure);
+    // A damaged file gives nothing more, not the rest of the broken field.
+    QVERIFY(!file.readField());
+    QCOMPARE(file.readFailure(), failure);
+}
+
+void TestRecordFile::notPlainFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing") << "missing.txt";
+    QTest::newRow("empty path") << "";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("device") << "/dev/zero";
+    QTest::newRow("nul in the name") << QString::fromUtf16(u"fields\0.txt", 11);
+}
+
+void TestRecordFile::notPlainFiles()
+{
+    QFETCH(QString, path);
+    QVERIFY(QDir().mkdir("folder"));
+    QCOMPARE(::mkfifo("pipe", 0600), 0);
+    writeBytes("fields", "X\r\n");
+
+    // A pipe with no writer would block a plain open for ever; the watchdog
+    // of the test run would catch that, the clock here says it did not wait.
+    QElapsedTimer clock;
+    clock.start();
+    TextRecordFile file;
+    QVERIFY(!file.openForInput(path));
+    QVERIFY(!file.isOpen());
+    QVERIFY(!file.readField());
+    QCOMPARE(file.readFailure(), Failure::NotOpen);
+    QVERIFY(clock.elapsed() < 5000);
+}
+
+void TestRecordFile::hugeFileFailsQuickly()
+{
+    // 1 GiB of zero bytes and no line end, stored sparse.
+    QFile huge("huge.bin");
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(qint64(1) << 30));
+    huge.close();
+
+    TextRecordFile file;
+    QVERIFY(file.openForInput("huge.bin"));
+    QVERIFY(!file.readField());
+    QCOMPARE(file.readFailure(), Failure::Damaged);
+}
+
+void TestRecordFile::writeRoundTrip_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("readBack");
+
+    QTest::newRow("mark") << "X" << QByteArray("X\r\n") << QStringList{"X"};
+    QTest::newRow("empty") << "" << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("leading space") << " Verze 1.0" << QByteArray(" Verze 1.0\r\n")
+                                   << QStringList{"Verze 1.0"};
+    QTest::newRow("trailing space") << "Eva " << QByteArray("Eva \r\n") << QStringList{"Eva "};
+    QTest::newRow("czech") << "Jméno Řeřicha Šťastný"
+                           << QByteArray("Jm\xE9no \xD8" "e\xF8icha \x8A\x9D" "astn\xFD\r\n")
+                           << QStringList{"Jméno Řeřicha Šťastný"};
+    QTest::newRow("comma") << "Novák, Jan" << QByteArray("Nov\xE1k, Jan\r\n")
+                           << QStringList{"Novák", "Jan"};
+    QTest::newRow("leading quote") << "\"a\", b" << QByteArray("\"a\", b\r\n") << QStringList{"a", "b"};
+    // Outside the code page: '?' in place of the one character, the rest kept.
+    QTest::newRow("arrow") << "a→b" << QByteArray("a?b\r\n") << QStringList{"a?b"};
+    QTest::newRow("emoji") << "Eva😀!" << QByteArray("Eva?!\r\n") << QStringList{"Eva?!"};
+    QTest::newRow("lone surrogate") << QString::fromUtf16(u"a\xD800z", 3) << QByteArray("a?z\r\n")
+                                    << QStringList{"a?z"};
+    QTest::newRow("cyrillic and czech") << "Иван Čech" << QByteArray("???? \xC8" "ech\r\n")
+                                        << QStringList{"???? Čech"};
+}
+
+void TestRecordFile::writeRoundTrip()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, readBack);
+
+    TextRecordFile file;
+    QVERIFY(file.openForOutput("value.txt"));
+    QVERIFY(file.writeValue(value));
+    QVERIFY(file.closeFile());
+    QCOMPARE(readBytes("value.txt"), bytes);
+
+    QVERIFY(file.openForInput("value.txt"));
+    QCOMPARE(allFields(file), readBack);
+}
+
+void TestRecordFile::openModes()
+{
+    writeBytes("old.txt", "old content\r\nmore\r\n");
+    TextRecordFile file;
+
+    QVERIFY(file.openForOutput("old.txt"));
+    QVERIFY(file.writeValue("new"));
+    QVERIFY(file.closeFile());
+    QCOMPARE(readBytes("old.txt"), QByteArray("new\r\n"));
+
+    QVERIFY(file.openForOutput("old.txt"));
+    QVERIFY(file.closeFile());
+    QCOMPARE(readBytes("old.txt"), QByteArray());
+
+    QVERIFY(file.openForAppend("others.txt"));
+    QVERIFY(file.writeValue("Ann"));
+    QVERIFY(file.closeFile());
+    QVERIFY(file.openForAppend("others.txt"));
+    QVERIFY(file.writeValue("Bob"));
+    QVERIFY(file.writeValue(""));
+    QVERIFY(file.closeFile());
+    QCOMPARE(readBytes("others.txt"), QByteArray("Ann\r\nBob\r\n\r\n"));
+
+    QVERIFY(!file.openForInput("missing.txt"));
+    QVERIFY(!QFile::exists("missing.txt"));
+
+    // Closing twice, or with nothing open, does no harm.
+    QVERIFY(file.closeFile());
+    QVERIFY(!file.writeValue("x"));
+}
+
+void TestRecordFile::oneFileAtATime()
+{
+    writeBytes("a.txt", "A\r\n");
+    TextRecordFile first;
+    TextRecordFile second;
+    QVERIFY(first.openForOutput("b.txt"));
+    QVERIFY(first.writeValue("B"));
+    QVERIFY(!second.openForInput("a.txt"));
+
+    // Closing all commits what the other holder wrote and frees the way.
+    TextRecordFile::closeAllFiles();
+    QVERIFY(!first.isOpen());
+    QCOMPARE(readBytes("b.txt"), QByteArray("B\r\n"));
+    QVERIFY(second.openForInput("a.txt"));
+
+    // Opening again on the same object closes its earlier file first.
+    QVERIFY(second.openForInput("b.txt"));
+    QCOMPARE(allFields(second), QStringList{"B"});
+}
+
+void TestRecordFile::droppedWriteLeavesTarget()
+{
+    writeBytes("kept.txt", "kept\r\n");
+    {
+        TextRecordFile file;
+        QVERIFY(file.openForOutput("kept.txt"));
+        QVERIFY(file.writeValue("lost"));
+    }
+    QCOMPARE(readBytes("kept.txt"), QByteArray("kept\r\n"));
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"});
+
+    // The next file opens: the dropped one is no longer counted as open.
+    TextRecordFile next;
+    QVERIFY(next.openForInput("kept.txt"));
+}
+
+void TestRecordFile::cannotCreate_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("needsNonRoot");
+
+    QTest::newRow("empty path") << "" << false;
+    QTest::newRow("missing folder") << "nowhere/file.txt" << false;
+    QTest::newRow("folder as the name") << "folder" << false;
+    QTest::newRow("pipe as the name") << "pipe" << false;
+    QTest::newRow("device as the name") << "/dev/null" << false;
+    QTest::newRow("where nobody writes") << "/proc/ruk-record.txt" << false;
+    QTest::newRow("read-only file") << "readonly.txt" << true;
+    QTest::newRow("read-only folder") << "lockedfolder/file.txt" << true;
+}
+
+void TestRecordFile::cannotCreate()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, needsNonRoot);
+    if (needsNonRoot && ::geteuid() == 0)
+        QSKIP("permissions do not bind root");
+
+    QVERIFY(QDir().mkdir("folder"));
+    QVERIFY(QDir().mkdir("lockedfolder"));
+    QVERIFY(QFile::setPermissions("lockedfolder", QFile::ReadOwner | QFile::ExeOwner));
+    QCOMPARE(::mkfifo("pipe", 0600), 0);
+    writeBytes("readonly.txt", "old\r\n");
+    QVERIFY(QFile::setPermissions("readonly.txt", QFile::ReadOwner));
+
+    TextRecordFile file;
+    QVERIFY(!file.openForOutput(path));
+    QVERIFY(!file.openForAppend(path));
+    QVERIFY(!file.isOpen());
+
+    QCOMPARE(readBytes("readonly.txt"), QByteArray("old\r\n"));
+    QFileInfo pipe("pipe");
+    QVERIFY(!pipe.isFile() && pipe.exists());
+    QVERIFY(QFile::setPermissions("lockedfolder", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void TestRecordFile::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("append");
+    QTest::addColumn<qint64>("bytesBeforeFailure");
+
+    QTest::newRow("output, nothing written") << false << qint64(0);
+    QTest::newRow("output, half a value") << false << qint64(7);
+    QTest::newRow("output, at a line end") << false << qint64(12);
+    QTest::newRow("append, nothing written") << true << qint64(0);
+    QTest::newRow("append, half a value") << true << qint64(3);
+    QTest::newRow("append, at a line end") << true << qint64(6);
+}
+
+void TestRecordFile::failedWriteKeepsOldFile()
+{
+    QFETCH(bool, append);
+    QFETCH(qint64, bytesBeforeFailure);
+
+    const QByteArray old("Ann\r\nBob\r\n");
+    writeBytes("target.txt", old);
+    {
+        testing::ScopedWriteFailure full(bytesBeforeFailure);
+        TextRecordFile file;
+        QVERIFY(append ? file.openForAppend("target.txt") : file.openForOutput("target.txt"));
+        bool written = true;
+        for (const char *value : {"Cyril", "Dana", "Emil"})
+            written = written && file.writeValue(value);
+        QVERIFY(!written);
+        QVERIFY(!file.writeValue("after the failure"));
+        QVERIFY(!file.closeFile());
+    }
+    QCOMPARE(readBytes("target.txt"), old);
+    // Nor is a temporary file left lying about.
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"target.txt"});
+
+    // Once the medium is well again, the same file takes the writes.
+    TextRecordFile file;
+    QVERIFY(append ? file.openForAppend("target.txt") : file.openForOutput("target.txt"));
+    QVERIFY(file.writeValue("Cyril"));
+    QVERIFY(file.closeFile());
+    QCOMPARE(readBytes("target.txt"), append ? old + "Cyril\r\n" : QByteArray("Cyril\r\n"));
+}
+
+QTEST_APPLESS_MAIN(TestRecordFile)
+#include "tst_recordfile.moc"

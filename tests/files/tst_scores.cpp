@@ -1,0 +1,355 @@
+// Score files: where a finished game's result goes, what a failure leaves, and reading the tables back.
+#include "files/recordfile.h"
+#include "files/scores.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ruk;
+
+namespace {
+
+const QDateTime kNow(QDate(2000, 3, 1), QTime(9, 7, 5));
+const QString kMissing = QStringLiteral("-");
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray placeBytes(const QString &score, const QString &name)
+{
+    return encodeRecordText(score) + "\r\n" + encodeRecordText(name) + "\r\n11-12-1999\r\n17:05:00\r\n";
+}
+
+// Places given as their score texts, "-" for a missing file; each is held by "P<place>".
+void writePlaces(const QStringList &scores)
+{
+    for (int place = 1; place <= scores.size(); ++place)
+        if (scores[place - 1] != kMissing)
+            writeBytes(placeFileName(place), placeBytes(scores[place - 1], QString("P%1").arg(place)));
+}
+
+// Each place as "score name", "-" for a missing file.
+QStringList places()
+{
+    QStringList result;
+    for (int place = 1; place <= kPlaces; ++place) {
+        if (!QFile::exists(placeFileName(place))) {
+            result << kMissing;
+            continue;
+        }
+        TextRecordFile file;
+        if (!file.openForInput(placeFileName(place))) {
+            result << "<unreadable>";
+            continue;
+        }
+        const QString score = file.readField().value_or("<none>");
+        result << score + " " + file.readField().value_or("<none>");
+    }
+    return result;
+}
+
+QStringList others()
+{
+    QStringList names;
+    TextRecordFile file;
+    if (!file.openForInput(othersFileName()))
+        return {kMissing};
+    while (std::optional<QString> name = file.readField())
+        names << *name;
+    return names;
+}
+
+} // namespace
+
+class TestScores : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void ranking_data();
+    void ranking();
+    void gamesInARow();
+    void placeFileImage();
+    void nameAsTyped_data();
+    void nameAsTyped();
+    void failedPlaceWrite();
+    void failedAppend();
+    void unwritablePlaceLosesResult();
+
+    void readPlace_data();
+    void readPlace();
+    void readOthers_data();
+    void readOthers();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+};
+
+void TestScores::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void TestScores::cleanup()
+{
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+void TestScores::ranking_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("othersAfter");
+
+    const QStringList none{"-", "-", "-", "-", "-"};
+    const QStringList fifty{"50", "40", "30", "20", "10"};
+    const QStringList fiftyAfter{"50 P1", "40 P2", "30 P3", "20 P4", "10 P5"};
+
+    QTest::newRow("no files: place 1") << none << "5" << QStringList{"5 Eva", "-", "-", "-", "-"}
+                                       << QStringList{kMissing};
+    QTest::newRow("only place 1, lower") << QStringList{"50", "-", "-", "-", "-"} << "49"
+                                         << QStringList{"50 P1", "-", "-", "-", "-"}
+                                         << QStringList{"Eva"};
+    QTest::newRow("only place 1, equal") << QStringList{"50", "-", "-", "-", "-"} << "50"
+                                         << QStringList{"50 P1", "-", "-", "-", "-"}
+                                         << QStringList{"Eva"};
+    QTest::newRow("only place 1, higher") << QStringList{"50", "-", "-", "-", "-"} << "51"
+                                          << QStringList{"51 Eva", "-", "-", "-", "-"}
+                                          << QStringList{kMissing};
+    QTest::newRow("35 takes place 3, 30 is lost")
+        << fifty << "35" << QStringList{"50 P1", "40 P2", "35 Eva", "20 P4", "10 P5"}
+        << QStringList{kMissing};
+    QTest::newRow("60 takes place 1 only")
+        << QStringList{"50", "40", "35", "20", "10"} << "60"
+        << QStringList{"60 Eva", "40 P2", "35 P3", "20 P4", "10 P5"} << QStringList{kMissing};
+    QTest::newRow("10 beats none") << fifty << "10" << fiftyAfter << QStringList{"Eva"};
+    QTest::newRow("11 takes place 5") << fifty << "11"
+                                      << QStringList{"50 P1", "40 P2", "30 P3", "20 P4", "11 Eva"}
+                                      << QStringList{kMissing};
+    QTest::newRow("9 is below 81") << QStringList{"81", "-", "-", "-", "-"} << "9"
+                                   << QStringList{"81 P1", "-", "-", "-", "-"} << QStringList{"Eva"};
+    QTest::newRow("10 is above 9") << QStringList{"9", "-", "-", "-", "-"} << "10"
+                                   << QStringList{"10 Eva", "-", "-", "-", "-"}
+                                   << QStringList{kMissing};
+    QTest::newRow("equal to all five") << QStringList{"30", "30", "30", "30", "30"} << "30"
+                                       << QStringList{"30 P1", "30 P2", "30 P3", "30 P4", "30 P5"}
+                                       << QStringList{"Eva"};
+    QTest::newRow("missing place judged by the one above")
+        << QStringList{"50", "40", "-", "-", "10"} << "20"
+        << QStringList{"50 P1", "40 P2", "-", "-", "20 Eva"} << QStringList{kMissing};
+    QTest::newRow("missing place judged by the one above, lower place taken")
+        << QStringList{"50", "-", "30", "20", "10"} << "45"
+        << QStringList{"50 P1", "-", "45 Eva", "20 P4", "10 P5"} << QStringList{kMissing};
+    // A first field that is empty, or no whole number, stands for 0.
+    QTest::newRow("empty first field is 0") << QStringList{"50", "", "30", "20", "10"} << "1"
+                                            << QStringList{"50 P1", "1 Eva", "30 P3", "20 P4", "10 P5"}
+                                            << QStringList{kMissing};
+    QTest::newRow("word as first field is 0") << QStringList{"50", "abc", "30", "20", "10"} << "1"
+                                              << QStringList{"50 P1", "1 Eva", "30 P3", "20 P4", "10 P5"}
+                                              << QStringList{kMissing};
+    QTest::newRow("decimal as first field is 0")
+        << QStringList{"50", "45.5", "30", "20", "10"} << "2"
+        << QStringList{"50 P1", "2 Eva", "30 P3", "20 P4", "10 P5"} << QStringList{kMissing};
+    QTest::newRow("blanks after a stored number")
+        << QStringList{"30  ", "-", "-", "-", "-"} << "30"
+        << QStringList{"30   P1", "-", "-", "-", "-"} << QStringList{"Eva"};
+    QTest::newRow("number too long to hold is above all")
+        << QStringList{"99999999999999999999999", "-", "-", "-", "-"} << "81"
+        << QStringList{"99999999999999999999999 P1", "-", "-", "-", "-"} << QStringList{"Eva"};
+    QTest::newRow("score that is no number is 0") << none << "abc" << none << QStringList{"Eva"};
+    QTest::newRow("empty score is 0") << QStringList{"", "-", "-", "-", "-"} << ""
+                                      << QStringList{" P1", "-", "-", "-", "-"} << QStringList{"Eva"};
+}
+
+void TestScores::ranking()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, score);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, othersAfter);
+
+    writePlaces(before);
+    rankResult(score, "Eva", kNow);
+    QCOMPARE(places(), after);
+    QCOMPARE(others(), othersAfter);
+}
+
+void TestScores::gamesInARow()
+{
+    // With no files, the first game takes place 1 and the places 2 to 5 are
+    // never made while they are missing: every later game is judged by place 1.
+    rankResult("20", "A", kNow);
+    rankResult("10", "B", kNow);
+    rankResult("20", "C", kNow);
+    rankResult("25", "D", kNow);
+    rankResult("1", "E", kNow);
+    QCOMPARE(places(), (QStringList{"25 D", "-", "-", "-", "-"}));
+    QCOMPARE(others(), (QStringList{"B", "C", "E"}));
+}
+
+void TestScores::placeFileImage()
+{
+    rankResult("42", "Jméno", kNow);
+    QCOMPARE(readBytes("nej1.dat"), QByteArray("42\r\nJm\xE9no\r\n03-01-2000\r\n09:07:05\r\n"));
+}
+
+void TestScores::nameAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("default") << "NONAME" << QByteArray("NONAME\r\n");
+    QTest::newRow("empty") << "" << QByteArray("\r\n");
+    QTest::newRow("comma") << "Novák, Jan" << QByteArray("Nov\xE1k, Jan\r\n");
+    QTest::newRow("outside the code page") << "Eva→" << QByteArray("Eva?\r\n");
+}
+
+void TestScores::nameAsTyped()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, line);
+
+    rankResult("7", name, kNow);
+    QCOMPARE(readBytes("nej1.dat"), "7\r\n" + line + "03-01-2000\r\n09:07:05\r\n");
+    rankResult("7", name, kNow);
+    QCOMPARE(readBytes("nejost.dat"), line);
+    rankResult("7", name, kNow);
+    QCOMPARE(readBytes("nejost.dat"), line + line);
+}
+
+void TestScores::failedPlaceWrite()
+{
+    writePlaces({"50", "40", "30", "20", "10"});
+    const QByteArray before = readBytes("nej3.dat");
+    {
+        testing::ScopedWriteFailure full(5);
+        rankResult("35", "Eva", kNow);
+    }
+    QCOMPARE(readBytes("nej3.dat"), before);
+    // The result is lost, not offered to another place or the others file.
+    QCOMPARE(places(), (QStringList{"50 P1", "40 P2", "30 P3", "20 P4", "10 P5"}));
+    QVERIFY(!QFile::exists("nejost.dat"));
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 5);
+}
+
+void TestScores::failedAppend()
+{
+    writePlaces({"50", "40", "30", "20", "10"});
+    const QByteArray before("Ann\r\nBob\r\n");
+    writeBytes("nejost.dat", before);
+    {
+        testing::ScopedWriteFailure full(2);
+        rankResult("5", "Cyril", kNow);
+    }
+    QCOMPARE(readBytes("nejost.dat"), before);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 6);
+}
+
+void TestScores::unwritablePlaceLosesResult()
+{
+    // A folder where place 1 should be: no score to read, none to write.
+    QVERIFY(QDir().mkdir("nej1.dat"));
+    rankResult("5", "Eva", kNow);
+    QVERIFY(QFileInfo("nej1.dat").isDir());
+    QVERIFY(!QFile::exists("nejost.dat"));
+    QVERIFY(!QFile::exists("nej2.dat"));
+}
+
+void TestScores::readPlace_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QByteArray>("bytes"); // "-" for no file
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("full") << 1 << QByteArray("30\r\nEva\r\n03-01-2000\r\n09:07:05\r\n") << true << "30"
+                          << "Eva";
+    QTest::newRow("two fields only") << 5 << QByteArray("30\r\nEva") << true << "30" << "Eva";
+    QTest::newRow("empty name") << 2 << QByteArray("30\r\n\r\n") << true << "30" << "";
+    QTest::newRow("comma in the name") << 3 << QByteArray("30\r\nNov\xE1k, Jan\r\n") << true << "30"
+                                       << "Novák";
+    QTest::newRow("one field") << 4 << QByteArray("30\r\n") << false << "" << "";
+    QTest::newRow("empty file") << 1 << QByteArray() << false << "" << "";
+    QTest::newRow("missing") << 1 << QByteArray("-") << false << "" << "";
+    QTest::newRow("damaged") << 1 << QByteArray(70 * 1024, '9') << false << "" << "";
+    QTest::newRow("place 0") << 0 << QByteArray("-") << false << "" << "";
+    QTest::newRow("place 6") << 6 << QByteArray("-") << false << "" << "";
+}
+
+void TestScores::readPlace()
+{
+    QFETCH(int, place);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, found);
+
+    if (bytes != "-")
+        writeBytes(placeFileName(place), bytes);
+    const std::optional<PlaceRecord> record = ruk::readPlace(place);
+    QCOMPARE(record.has_value(), found);
+    if (found) {
+        QTEST(record->score, "score");
+        QTEST(record->name, "name");
+    }
+}
+
+void TestScores::readOthers_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // "-" for no file
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("hasLast");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("reached");
+
+    const QByteArray three("Ann\r\nBob\r\nCyril\r\n");
+    QTest::newRow("three, first") << three << 1 << true << "Ann" << true;
+    QTest::newRow("three, third") << three << 3 << true << "Cyril" << true;
+    QTest::newRow("three, beyond") << three << 4 << true << "Cyril" << false;
+    QTest::newRow("one, second") << QByteArray("Ann\r\n") << 2 << true << "Ann" << false;
+    QTest::newRow("missing") << QByteArray("-") << 1 << false << "" << false;
+    QTest::newRow("empty file") << QByteArray() << 1 << false << "" << false;
+    QTest::newRow("empty record") << QByteArray("Ann\r\n\r\nCyril\r\n") << 2 << true << "" << true;
+    QTest::newRow("comma: part one") << QByteArray("Nov\xE1k, Jan\r\n") << 1 << true << "Novák" << true;
+    QTest::newRow("comma: part two") << QByteArray("Nov\xE1k, Jan\r\n") << 2 << true << "Jan" << true;
+    QTest::newRow("comma: beyond") << QByteArray("Nov\xE1k, Jan\r\n") << 3 << true << "Jan" << false;
+    QTest::newRow("damaged after one") << "Ann\r\n" + QByteArray(70 * 1024, 'B') << 2 << true << "Ann"
+                                       << false;
+    QTest::newRow("record 0") << three << 0 << false << "" << false;
+}
+
+void TestScores::readOthers()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, number);
+    QFETCH(bool, hasLast);
+    QFETCH(bool, reached);
+
+    if (bytes != "-")
+        writeBytes(othersFileName(), bytes);
+    const OthersReading reading = ruk::readOthers(number);
+    QCOMPARE(reading.last.has_value(), hasLast);
+    if (hasLast)
+        QTEST(*reading.last, "last");
+    QCOMPARE(reading.reached, reached);
+}
+
+QTEST_APPLESS_MAIN(TestScores)
+#include "tst_scores.moc"
