@@ -465,7 +465,11 @@ void TestSaveDialogs::loadKeepsTheRestOfTheGame()
     const QPoint backgroundAt = main->control(QStringLiteral("Image1"))->pos();
     QCOMPARE(counts(main), (QStringList{"42", "39", "3"}));
 
-    click(openDialog(kLoad), QStringLiteral("Command1"));
+    platform::Form *dialog = openDialog(kLoad);
+    // The background went away from the main window, but its picture is still there to copy.
+    QCOMPARE(dialog->label(QStringLiteral("Image2"))->pixmap().toImage(),
+             main->label(QStringLiteral("Image1"))->pixmap().toImage());
+    click(dialog, QStringLiteral("Command1"));
     QVERIFY(!windows().find(kLoad));
     QCOMPARE(mainWindow(), main);
     QCOMPARE(main->board(), boardWithXCount(50));
@@ -520,6 +524,7 @@ void TestSaveDialogs::failedSaveChangesNothing_data()
     QTest::newRow("a folder as the name") << "slozka" << "patří složce" << false << false;
     QTest::newRow("read-only file") << "chraneny.sav" << "jen pro čtení" << true << false;
     QTest::newRow("read-only folder") << "zamceno/hra.sav" << "jen pro čtení" << true << false;
+    QTest::newRow("read-only medium") << "/proc/hra.sav" << "jen pro čtení" << false << false;
     QTest::newRow("full disk") << "stara.sav" << "disk je možná plný" << false << true;
 }
 
@@ -602,8 +607,8 @@ void TestSaveDialogs::failedLoadChangesNothing()
     longField.insert(longField.indexOf("X\r\n"), QByteArray(100 * 1024, 'X'));
     writeBytes(inside("dlouha.sav"), longField);
     writeBytes(inside("tajna.sav"), savedGameBytes(" Verze 1.0", 81));
-    QVERIFY(QFile::setPermissions(inside("tajna.sav"), QFileDevice::WriteOwner));
     const auto before = snapshot(m_dir->path());
+    QVERIFY(QFile::setPermissions(inside("tajna.sav"), QFileDevice::WriteOwner));
 
     Form1 *main = showMain();
     click(main, QStringLiteral("Command15"));
