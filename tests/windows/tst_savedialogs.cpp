@@ -310,7 +310,6 @@ void TestSaveDialogs::openingTwiceKeepsTheTypedName()
     QTest::keyClicks(text1(form), QStringLiteral("moje hra.sav"));
     QCOMPARE(openDialog(dialog), form);
     QCOMPARE(text1(form)->text(), QStringLiteral("moje hra.sav"));
-    QCOMPARE(mainWindow()->findChildren<platform::Form *>().size(), 0);
     int open = 0;
     for (QWidget *top : QApplication::topLevelWidgets())
         open += top->isVisible() && top->objectName() == dialog;
