@@ -432,7 +432,10 @@ bool TextRecordFile::closeFile()
 {
     bool ok = true;
     if (d->output) {
-        ok = !d->writeFailed && d->output->commit();
+        // QSaveFile::commit() in Qt 6.4 renames the file into place even when
+        // its last flush failed, and a saved game fits whole in that buffer:
+        // flush first, so a full medium leaves the old file where it was.
+        ok = !d->writeFailed && d->output->flush() && d->output->commit();
         d->output.reset(); // uncommitted: the temporary file goes, the target stays
     }
     d->reader.reset();

@@ -1,46 +1,93 @@
 // Folder and file lists over QDir; they read folders and change nothing.
 #include "filelists.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 namespace platform {
 
 namespace {
 constexpr int kPathRole = Qt::UserRole;
-constexpr int kIndentPerLevel = 2; // spaces before a folder's name, per level
+constexpr int kLevelRole = Qt::UserRole + 1;
+constexpr int kIndentPerLevel = 8; // pixels, so a deep chain still fits a narrow list
 
 QString startFolder()
 {
-    return QDir::currentPath();
+    return QDir::cleanPath(QDir::currentPath());
+}
+
+// Shifts each folder right by its depth; the text stays the bare folder name.
+class IndentDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem shifted(option);
+        shifted.rect.setLeft(option.rect.left() + indent(index));
+        QStyledItemDelegate::paint(painter, shifted, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(index), 0);
+    }
+
+private:
+    static int indent(const QModelIndex &index)
+    {
+        return index.data(kLevelRole).toInt() * kIndentPerLevel;
+    }
+};
+
+bool isEnter(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 } // namespace
 
-FolderListView::FolderListView(QWidget *parent) : QListWidget(parent)
+FolderListView::FolderListView(QWidget *parent) : QListWidget(parent), m_path(startFolder())
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new IndentDelegate(this));
+    // Only the double-click: with some desktop styles a single click also
+    // "activates", and a folder list must not jump on a mere highlight.
     connect(this, &QListWidget::itemDoubleClicked, this, &FolderListView::enter);
-    // Enter on a highlighted folder opens it, as a double-click does.
-    connect(this, &QListWidget::itemActivated, this, &FolderListView::enter);
-    m_path = QDir::cleanPath(startFolder());
     fill();
+}
+
+QString FolderListView::folderOf(const QListWidgetItem *item)
+{
+    return item ? item->data(kPathRole).toString() : QString();
 }
 
 void FolderListView::setPath(const QString &path)
 {
     const QString clean = QDir::cleanPath(QDir(path).absolutePath());
-    if (clean == m_path || !QDir(clean).exists())
+    if (clean == m_path || !QFileInfo(clean).isDir())
         return;
     m_path = clean;
     fill();
     emit changed(m_path);
 }
 
-void FolderListView::enter(QListWidgetItem *item)
+void FolderListView::enter(const QListWidgetItem *item)
 {
     if (item)
-        setPath(item->data(kPathRole).toString());
+        setPath(folderOf(item));
+}
+
+void FolderListView::keyPressEvent(QKeyEvent *event)
+{
+    if (isEnter(event) && currentItem()) {
+        enter(currentItem());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void FolderListView::fill()
@@ -51,35 +98,40 @@ void FolderListView::fill()
 
     // The chain from the root down: "/", "home", "player", ...
     QStringList chain;
-    for (QDir dir(m_path);; ) {
+    for (QDir dir(m_path);;) {
         chain.prepend(dir.absolutePath());
         if (dir.isRoot() || !dir.cdUp())
             break;
     }
     int level = 0;
     QListWidgetItem *current = nullptr;
-    for (const QString &folder : std::as_const(chain)) {
-        const QString name = QDir(folder).isRoot() ? folder : QDir(folder).dirName();
-        auto *item = new QListWidgetItem(open, QString(level * kIndentPerLevel, QLatin1Char(' ')) + name, this);
+    auto add = [this, &level](const QIcon &icon, const QString &name, const QString &folder) {
+        auto *item = new QListWidgetItem(icon, name, this);
         item->setData(kPathRole, folder);
-        current = item;
+        item->setData(kLevelRole, level);
+        item->setToolTip(QDir::toNativeSeparators(folder));
+        return item;
+    };
+    for (const QString &folder : std::as_const(chain)) {
+        const QDir dir(folder);
+        current = add(open, dir.isRoot() ? QDir::toNativeSeparators(folder) : dir.dirName(), folder);
         ++level;
     }
-    const QStringList subFolders = QDir(m_path).entryList(
-        QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : subFolders) {
-        auto *item = new QListWidgetItem(closed, QString(level * kIndentPerLevel, QLatin1Char(' ')) + name, this);
-        item->setData(kPathRole, QDir(m_path).absoluteFilePath(name));
-    }
+    const QDir here(m_path);
+    const QStringList subFolders =
+        here.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &name : subFolders)
+        add(closed, name, here.absoluteFilePath(name));
     setCurrentItem(current);
+    scrollToItem(current, QAbstractItemView::PositionAtCenter);
 }
 
 FileListView::FileListView(const QString &pattern, QWidget *parent)
-    : QListWidget(parent), m_path(QDir::cleanPath(startFolder())), m_pattern(pattern)
+    : QListWidget(parent), m_path(startFolder()), m_pattern(pattern)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { emit fileClicked(item->text()); });
+            [this](const QListWidgetItem *item) { emit fileClicked(item->text()); });
     fill();
 }
 
@@ -95,6 +147,16 @@ QString FileListView::fileName() const
     return item && item->isSelected() ? item->text() : QString();
 }
 
+void FileListView::keyPressEvent(QKeyEvent *event)
+{
+    // Moving the highlight with the keys picks the name just as a click does.
+    const QString before = fileName();
+    QListWidget::keyPressEvent(event);
+    const QString after = fileName();
+    if (!after.isEmpty() && after != before)
+        emit fileClicked(after);
+}
+
 void FileListView::fill()
 {
     clear();
@@ -102,8 +164,7 @@ void FileListView::fill()
     // Without QDir::CaseSensitive the pattern ignores case, so "POZICE.SAV" shows too.
     dir.setNameFilters(m_pattern.isEmpty() ? QStringList{QStringLiteral("*")}
                                            : QStringList{m_pattern});
-    addItems(dir.entryList(QDir::Files,
-                           QDir::Name | QDir::IgnoreCase));
+    addItems(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 } // namespace platform

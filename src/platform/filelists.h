@@ -7,23 +7,30 @@
 namespace platform {
 
 // The folders from the root down to the current one, then the current one's
-// sub-folders. A double-click makes a folder current. The process's working
-// directory is never changed.
+// sub-folders, each indented one step deeper than its parent. A double-click
+// or Enter makes a folder current; a single click only highlights it. The
+// process's working directory is never changed.
 class FolderListView : public QListWidget {
     Q_OBJECT
 public:
     explicit FolderListView(QWidget *parent = nullptr);
 
     QString path() const { return m_path; }
+    // Makes an existing folder current; anything else is passed over.
     void setPath(const QString &path);
+    // The folder an entry stands for.
+    static QString folderOf(const QListWidgetItem *item);
 
 signals:
     // Every change of the current folder.
     void changed(const QString &path);
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void fill();
-    void enter(QListWidgetItem *item);
+    void enter(const QListWidgetItem *item);
 
     QString m_path;
 };
@@ -42,7 +49,11 @@ public:
     QString fileName() const;
 
 signals:
+    // A name was clicked, or picked with the arrow keys.
     void fileClicked(const QString &name);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fill();

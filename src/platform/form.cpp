@@ -46,8 +46,11 @@ QWidget *createPicture(const Picture &part, QWidget *parent)
     if (!part.picture.isEmpty())
         picture->setPixmap(platform::picture(part.picture));
     picture->setScaledContents(part.stretch);
-    if (part.border)
-        picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The single border of that era: a two-pixel sunken edge around the image.
+    if (part.border) {
+        picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        picture->setLineWidth(2);
+    }
     return picture;
 }
 

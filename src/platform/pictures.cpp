@@ -48,9 +48,12 @@ QPixmap picture(const QString &path)
 void copyPicture(const QLabel *from, QLabel *to)
 {
     to->setPixmap(from->pixmap());
-    // Unstretched, the receiving picture takes the image's own size from its corner.
-    if (!to->hasScaledContents() && !to->pixmap().isNull())
-        to->resize(to->pixmap().deviceIndependentSize().toSize());
+    // Unstretched, the receiving picture takes the image's own size from its
+    // corner, its border (if it has one) around the image.
+    if (!to->hasScaledContents() && !to->pixmap().isNull()) {
+        const int border = 2 * to->frameWidth();
+        to->resize(to->pixmap().deviceIndependentSize().toSize() + QSize(border, border));
+    }
 }
 
 QIcon pictureIcon(const QString &path)

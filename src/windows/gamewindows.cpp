@@ -1,9 +1,11 @@
 // The table of windows the game can show by name.
 #include "gamewindows.h"
+#include "filedialogs.h"
 #include "form1.h"
 #include "form10.h"
 #include "form11.h"
 #include "form3.h"
+#include "form6.h"
 #include "form9.h"
 #include "jo.h"
 #include "konec.h"
@@ -16,7 +18,10 @@ void registerGameWindows()
 {
     auto &windows = platform::WindowManager::instance();
     windows.registerWindow(window::Form1, [] { return new Form1; });
+    windows.registerWindow(window::Form2, [] { return new Form2; });
     windows.registerWindow(window::Form3, [] { return new Form3; });
+    windows.registerWindow(window::Form6, [] { return new Form6; });
+    windows.registerWindow(window::oppen, [] { return new oppen; });
     windows.registerWindow(window::Konec, [] { return new Konec; });
     windows.registerWindow(window::Form9, [] { return new Form9; });
     windows.registerWindow(window::Form10, [] { return new Form10; });

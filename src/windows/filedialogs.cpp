@@ -1,0 +1,220 @@
+// Save and load dialogs: the lists help find a name, "Ok" hands the typed name to the saved-game file.
+#include "filedialogs.h"
+#include "files/savedgame.h"
+#include "form1.h"
+#include "platform/filelists.h"
+#include "platform/messagebox.h"
+#include "platform/pictures.h"
+#include "platform/windowmanager.h"
+#include "windownames.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace ruk {
+
+using platform::Button;
+using platform::FileList;
+using platform::FolderList;
+using platform::Picture;
+using platform::TextBox;
+
+namespace {
+
+constexpr QRgb kYellow = 0xFFFFFF00;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+const QString kText1 = QStringLiteral("Text1");
+const QString kFile1 = QStringLiteral("File1");
+const QString kDir1 = QStringLiteral("Dir1");
+
+Form1 *mainWindow()
+{
+    return qobject_cast<Form1 *>(platform::WindowManager::instance().find(window::Form1));
+}
+
+// Quoted the Czech way, so a name with blanks at either end still shows them.
+QString quoted(const QString &path)
+{
+    return QStringLiteral("„%1“").arg(path);
+}
+
+// Why a path could not be used, in the player's words. Asked only after the
+// operation failed, so it only has to tell the likely cases apart.
+QString unusablePathReason(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("Zadaný název patří složce, ne souboru.");
+    const QString folder = info.absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return QStringLiteral("Složka %1 neexistuje.").arg(quoted(QDir::toNativeSeparators(folder)));
+    return {};
+}
+
+QString saveFailure(const QString &path, SaveStatus status)
+{
+    if (path.isEmpty())
+        return QStringLiteral("Hru se nepodařilo uložit: nebyl zadán název souboru.");
+    QString reason = unusablePathReason(path);
+    if (status == SaveStatus::WriteFailed)
+        reason = QStringLiteral("Zápis na disk se nezdařil, disk je možná plný.");
+    else if (reason.isEmpty())
+        reason = QStringLiteral("Soubor nebo jeho složka je jen pro čtení, "
+                                "nebo do nich nemáte právo zapisovat.");
+    return QStringLiteral("Hru se nepodařilo uložit do souboru %1.\n%2\nŽádný soubor nebyl změněn.")
+        .arg(quoted(path), reason);
+}
+
+QString loadFailure(const QString &path, LoadStatus status)
+{
+    const QString unchanged = QStringLiteral("Hra na desce zůstala beze změny.");
+    if (path.isEmpty())
+        return QStringLiteral("Hru se nepodařilo načíst: nebyl zadán název souboru.\n") + unchanged;
+    QString reason;
+    if (status == LoadStatus::Incomplete)
+        reason = QStringLiteral("Soubor je poškozený nebo neúplný.");
+    else if (!QFileInfo::exists(path))
+        reason = QStringLiteral("Takový soubor neexistuje.");
+    else if (QFileInfo(path).isDir())
+        reason = QStringLiteral("Zadaný název patří složce, ne souboru.");
+    else
+        reason = QStringLiteral("Soubor nelze přečíst, nemáte k němu přístup.");
+    return QStringLiteral("Hru se nepodařilo načíst ze souboru %1.\n%2\n%3")
+        .arg(quoted(path), reason, unchanged);
+}
+
+} // namespace
+
+platform::FormDesign FileDialog::design(const FileDialogLook &look)
+{
+    platform::FormDesign form{.name = look.name, .caption = look.caption, .back = kYellow,
+                              .x = 3735, .y = 3435, .width = 6210, .height = 1890};
+    form.controls = {
+        {.kind = Button{}, .name = QStringLiteral("Command2"), .caption = QStringLiteral("Storno"),
+         .x = 4680, .y = 480, .width = 1335, .height = 375, .tooltip = look.cancelTooltip},
+        {.kind = Button{}, .name = QStringLiteral("Command1"), .caption = QStringLiteral("Ok"),
+         .x = 4680, .y = 120, .width = 1335, .height = 375, .tooltip = look.okTooltip},
+        {.kind = TextBox{}, .name = kText1, .caption = QStringLiteral("Pozice.sav"), .x = 120,
+         .y = 120, .width = 2175, .height = 285, .back = kWhite, .tooltip = look.textTooltip},
+        {.kind = FileList{.pattern = QStringLiteral("*.sav")}, .name = kFile1, .x = 120, .y = 480,
+         .width = 2175, .height = 1260,
+         .tooltip = QStringLiteral("Výpis souborů v aktuálním adresáři.")},
+        {.kind = FolderList{}, .name = kDir1, .x = 2520, .y = 120, .width = 2055, .height = 1665,
+         .tooltip = QStringLiteral("Zde si vyber adresář.")},
+        {.kind = Picture{.picture = look.icon}, .name = QStringLiteral("Image1"), .x = 5160,
+         .y = look.iconY, .width = 480, .height = 480,
+         .tooltip = QStringLiteral("Ikona diskety, symbolizující ukládání.")},
+        {.kind = Picture{.border = true}, .name = QStringLiteral("Image2"), .x = -720, .y = 0,
+         .width = 9660, .height = 6810},
+    };
+    form.tabOrder = {kDir1, kFile1, kText1, QStringLiteral("Command1"), QStringLiteral("Command2")};
+    return form;
+}
+
+FileDialog::FileDialog(const FileDialogLook &look) : Form(design(look))
+{
+    auto *folders = controlAs<platform::FolderListView>(kDir1);
+    auto *files = controlAs<platform::FileListView>(kFile1);
+    auto *text = controlAs<QLineEdit>(kText1);
+    connect(folders, &platform::FolderListView::changed, files, &platform::FileListView::setPath);
+    // Only the name: a clicked file is always meant in the working directory.
+    connect(files, &platform::FileListView::fileClicked, text, &QLineEdit::setText);
+    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this, text] {
+        confirm(text->text());
+        closeDialog();
+    });
+    connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            [this] { closeDialog(); });
+}
+
+void FileDialog::load()
+{
+    auto *background = label(QStringLiteral("Image2"));
+    // A picture shows from its top-left corner, inside its border.
+    background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (const Form1 *main = mainWindow())
+        platform::copyPicture(main->label(QStringLiteral("Image1")), background);
+}
+
+void FileDialog::closeDialog()
+{
+    platform::WindowManager::instance().close(name());
+}
+
+const FileDialogLook &Form2::look()
+{
+    static const FileDialogLook texts{
+        .name = window::Form2,
+        .caption = QStringLiteral("Uložit jako"),
+        .okTooltip = QStringLiteral("Uloží rozehranou hru."),
+        .cancelTooltip = QStringLiteral("Nic nebude uloženo a vrátíte se zpět do hry."),
+        .textTooltip = QStringLiteral("Zde zadej název souboru, do kterého bude uložena hra.")
+                       + QString(9, QLatin1Char(' '))
+                       + QStringLiteral("Zadej i příponus SAV !!!"),
+        .icon = QStringLiteral(":/buttons/disketa.svg"),
+        .iconY = 1080,
+    };
+    return texts;
+}
+
+Form2::Form2() : FileDialog(look()) {}
+
+void Form2::confirm(const QString &path)
+{
+    const Form1 *main = mainWindow();
+    if (!main)
+        return;
+    // The marks shown at this moment, however the board changed while the dialog was open.
+    QStringList cells;
+    for (int cell = 1; cell <= kCells; ++cell)
+        cells.append(main->board().mark(cell));
+    const SaveStatus status = saveGame(path, cells);
+    if (status != SaveStatus::Saved)
+        platform::showMessage(this, saveFailure(path, status));
+}
+
+const FileDialogLook &oppen::look()
+{
+    static const FileDialogLook texts{
+        .name = window::oppen,
+        .caption = QStringLiteral("Otevřít uloženou hru"),
+        .okTooltip = QStringLiteral("Otevře uloženou hru."),
+        .cancelTooltip = QStringLiteral("Nic nebude otevřeno a vrátíte se zpět do hry."),
+        .textTooltip = QStringLiteral("Zde zadej název souboru, který chcete otevřít."),
+        .icon = QStringLiteral(":/buttons/sipka_vlevo.svg"),
+        .iconY = 1200,
+    };
+    return texts;
+}
+
+oppen::oppen() : FileDialog(look()) {}
+
+void oppen::confirm(const QString &path)
+{
+    LoadedGame loaded = loadGame(path);
+    if (loaded.status == LoadStatus::Loaded && loaded.cells.size() != kCells)
+        loaded.status = LoadStatus::Incomplete;
+    switch (loaded.status) {
+    case LoadStatus::Loaded:
+        if (Form1 *main = mainWindow()) {
+            // All 81 at once; colour, bonus buttons and background stay as they are,
+            // and the count timers catch up at their next tick.
+            Board board;
+            for (int cell = 1; cell <= kCells; ++cell)
+                board.setMark(cell, loaded.cells.at(cell - 1));
+            main->setBoard(board);
+        }
+        break;
+    case LoadStatus::WrongVersion:
+        platform::WindowManager::instance().show(window::Form6);
+        break;
+    case LoadStatus::CannotOpen:
+    case LoadStatus::Incomplete:
+        platform::showMessage(this, loadFailure(path, loaded.status));
+        break;
+    }
+}
+
+} // namespace ruk

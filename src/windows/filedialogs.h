@@ -1,0 +1,56 @@
+// The save dialog Form2 and the load dialog oppen: one shape, two sets of texts, two actions.
+#pragma once
+
+#include "platform/form.h"
+
+namespace ruk {
+
+// What tells the two dialogs apart; everything else is their shared shape.
+struct FileDialogLook {
+    QString name;
+    QString caption;
+    QString okTooltip;
+    QString cancelTooltip;
+    QString textTooltip;
+    QString icon;
+    int iconY = 0; // twips
+};
+
+class FileDialog : public platform::Form {
+    Q_OBJECT
+public:
+    static platform::FormDesign design(const FileDialogLook &look);
+
+    // The main window's background goes under the controls when the window is made.
+    void load() override;
+
+protected:
+    explicit FileDialog(const FileDialogLook &look);
+    // "Ok" with the text box's text as the player left it; the dialog closes afterwards.
+    virtual void confirm(const QString &path) = 0;
+
+private:
+    void closeDialog();
+};
+
+class Form2 : public FileDialog {
+    Q_OBJECT
+public:
+    Form2();
+    static const FileDialogLook &look();
+
+protected:
+    void confirm(const QString &path) override;
+};
+
+class oppen : public FileDialog {
+    Q_OBJECT
+public:
+    oppen();
+    static const FileDialogLook &look();
+
+protected:
+    void confirm(const QString &path) override;
+};
+
+} // namespace ruk

@@ -1,0 +1,630 @@
+// Save, load and load-error windows: design, the lists, what "Ok" saves or loads, and failures.
+#include "gametest.h"
+#include "files/savedgame.h"
+#include "platform/filelists.h"
+#include "platform/messagebox.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace gametest;
+using platform::FileListView;
+using platform::FolderListView;
+using ruk::Board;
+using ruk::Form1;
+
+namespace {
+
+const QString kSave = QStringLiteral("Form2");
+const QString kLoad = QStringLiteral("oppen");
+
+QStringList marksOf(const Board &board)
+{
+    QStringList marks;
+    for (int cell = 1; cell <= ruk::kCells; ++cell)
+        marks.append(board.mark(cell));
+    return marks;
+}
+
+// A board no edge button sequence in these tests comes near by chance.
+Board oddBoard()
+{
+    Board board = boardWithXCount(50);
+    board.setMark(7, QStringLiteral("x"));
+    board.setMark(80, QStringLiteral("Ř"));
+    return board;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QByteArray savedGameBytes(const QByteArray &version, int cells)
+{
+    QByteArray bytes = " RUK\r\n" + version + "\r\n";
+    for (int cell = 1; cell <= cells; ++cell)
+        bytes += (cell % 2 ? "X" : "O") + QByteArray("\r\n");
+    return bytes;
+}
+
+// Every file under a folder with its bytes, to see that a failure touched nothing.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDir dir(folder);
+    for (const QFileInfo &info :
+         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (info.isDir())
+            files.insert(info.fileName() + QLatin1Char('/'), {});
+        else
+            files.insert(info.fileName(), readBytes(info.filePath()));
+    }
+    return files;
+}
+
+QListWidgetItem *itemNamed(QListWidget *list, const QString &text)
+{
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text() == text)
+            return list->item(row);
+    return nullptr;
+}
+
+void doubleClickItem(QListWidget *list, const QString &text)
+{
+    QListWidgetItem *item = itemNamed(list, text);
+    QVERIFY2(item, qPrintable(text));
+    list->scrollToItem(item);
+    // The whole of a real double-click: a click, then the second press and its release.
+    const QPoint centre = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+void clickItem(QListWidget *list, const QString &text)
+{
+    QListWidgetItem *item = itemNamed(list, text);
+    QVERIFY2(item, qPrintable(text));
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+QStringList names(const QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
+}
+
+// The main window's button that opens a dialog, as the player reaches it.
+QString opener(const QString &dialog)
+{
+    return dialog == kSave ? QStringLiteral("Command51") : QStringLiteral("Command52");
+}
+
+} // namespace
+
+class TestSaveDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dialogDesign_data();
+    void dialogDesign();
+    void loadErrorDesign();
+    void openingTwiceKeepsTheTypedName_data();
+    void openingTwiceKeepsTheTypedName();
+    void stornoStartsTheNextOpeningAfresh_data();
+    void stornoStartsTheNextOpeningAfresh();
+    void clickedNameMeansTheWorkingDirectory_data();
+    void clickedNameMeansTheWorkingDirectory();
+    void typedNameGoesAsItIs_data();
+    void typedNameGoesAsItIs();
+    void saveTakesTheBoardAtOk();
+    void loadKeepsTheRestOfTheGame();
+    void wrongVersionThenBudiz();
+    void failedSaveChangesNothing_data();
+    void failedSaveChangesNothing();
+    void failedLoadChangesNothing_data();
+    void failedLoadChangesNothing();
+
+private:
+    platform::Form *openDialog(const QString &dialog);
+    QLineEdit *text1(platform::Form *dialog);
+    FileListView *file1(platform::Form *dialog);
+    FolderListView *dir1(platform::Form *dialog);
+    QString inside(const QString &name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_startDir;
+    QStringList m_messages;
+};
+
+void TestSaveDialogs::initTestCase()
+{
+    setUpGame();
+    platform::setMessageSink([this](const QString &text) { m_messages.append(text); });
+    m_startDir = QDir::currentPath();
+}
+
+void TestSaveDialogs::init()
+{
+    // Each case saves and loads in a fresh folder of its own.
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_messages.clear();
+}
+
+void TestSaveDialogs::cleanup()
+{
+    tearDownWindows();
+    QVERIFY(QDir::setCurrent(m_startDir));
+    m_dir.reset();
+}
+
+platform::Form *TestSaveDialogs::openDialog(const QString &dialog)
+{
+    Form1 *main = mainWindow() ? mainWindow() : showMain();
+    click(main, opener(dialog));
+    return windows().find(dialog);
+}
+
+QLineEdit *TestSaveDialogs::text1(platform::Form *dialog)
+{
+    return dialog->controlAs<QLineEdit>(QStringLiteral("Text1"));
+}
+
+FileListView *TestSaveDialogs::file1(platform::Form *dialog)
+{
+    return dialog->controlAs<FileListView>(QStringLiteral("File1"));
+}
+
+FolderListView *TestSaveDialogs::dir1(platform::Form *dialog)
+{
+    return dialog->controlAs<FolderListView>(QStringLiteral("Dir1"));
+}
+
+void TestSaveDialogs::dialogDesign_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("okTip");
+    QTest::addColumn<QString>("stornoTip");
+    QTest::addColumn<QString>("textTip");
+    QTest::addColumn<QPoint>("iconAt");
+    QTest::newRow("Form2") << kSave << "Uložit jako" << "Uloží rozehranou hru."
+                           << "Nic nebude uloženo a vrátíte se zpět do hry."
+                           << "Zde zadej název souboru, do kterého bude uložena hra."
+                              "         Zadej i příponus SAV !!!"
+                           << QPoint(344, 72);
+    QTest::newRow("oppen") << kLoad << "Otevřít uloženou hru" << "Otevře uloženou hru."
+                           << "Nic nebude otevřeno a vrátíte se zpět do hry."
+                           << "Zde zadej název souboru, který chcete otevřít." << QPoint(344, 80);
+}
+
+void TestSaveDialogs::dialogDesign()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, textTip);
+    platform::Form *form = openDialog(dialog);
+    QVERIFY(form && form->isVisible());
+    QTEST(form->windowTitle(), "caption");
+    QCOMPARE(form->geometry(), QRect(249, 229, 414, 126));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QVERIFY(!(form->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                                     | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+    QCOMPARE(form->windowType(), Qt::Window); // in the task bar
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::yellow));
+
+    QTEST(form->button(QStringLiteral("Command1"))->toolTip(), "okTip");
+    QTEST(form->button(QStringLiteral("Command2"))->toolTip(), "stornoTip");
+    QCOMPARE(form->button(QStringLiteral("Command1"))->text(), QStringLiteral("Ok"));
+    QCOMPARE(form->button(QStringLiteral("Command2"))->text(), QStringLiteral("Storno"));
+    QCOMPARE(text1(form)->toolTip(), textTip);
+    if (dialog == kSave)
+        QVERIFY(textTip.contains(QStringLiteral("hra.") + QString(9, QLatin1Char(' ')) + "Zadej"));
+    QCOMPARE(text1(form)->text(), QStringLiteral("Pozice.sav"));
+    QCOMPARE(text1(form)->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(file1(form)->pattern(), QStringLiteral("*.sav"));
+    QCOMPARE(file1(form)->toolTip(), QStringLiteral("Výpis souborů v aktuálním adresáři."));
+    QCOMPARE(dir1(form)->toolTip(), QStringLiteral("Zde si vyber adresář."));
+
+    QWidget *icon = form->control(QStringLiteral("Image1"));
+    QFETCH(QPoint, iconAt);
+    QCOMPARE(icon->geometry(), QRect(iconAt, QSize(32, 32)));
+    QCOMPARE(icon->toolTip(), QStringLiteral("Ikona diskety, symbolizující ukládání."));
+
+    // The main window's background, copied when the dialog was made, under all else.
+    auto *background = form->controlAs<QLabel>(QStringLiteral("Image2"));
+    QCOMPARE(background->geometry(), QRect(-48, 0, 644, 454));
+    QVERIFY(background->toolTip().isEmpty());
+    const QImage expected = mainWindow()->label(QStringLiteral("Image1"))->pixmap().toImage();
+    QVERIFY(!expected.isNull());
+    QCOMPARE(background->pixmap().toImage(), expected);
+    QCOMPARE(form->childAt(380, 120), background);
+
+    // The folder list has the focus, and Tab walks the designed order round.
+    QCOMPARE(form->focusWidget(), dir1(form));
+    QStringList order;
+    for (int step = 0; step < 5; ++step) {
+        QWidget *focused = form->focusWidget();
+        order.append(focused->objectName());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(order, (QStringList{"Dir1", "File1", "Text1", "Command1", "Command2"}));
+    QCOMPARE(form->focusWidget(), dir1(form));
+}
+
+void TestSaveDialogs::loadErrorDesign()
+{
+    showMain();
+    platform::Form *form = windows().show(QStringLiteral("Form6"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Chyba:"));
+    QCOMPARE(form->geometry(), QRect(352, 332, 151, 77));
+    QCOMPARE(form->windowType(), Qt::Tool); // kept out of the task bar
+    QVERIFY(!(form->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                                     | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::green));
+    QLabel *text = form->label(QStringLiteral("Label1"));
+    QCOMPARE(text->text(), QStringLiteral("Nastala jakási chyba v načítání."));
+    QCOMPARE(letterColour(text), QColor(Qt::red));
+    QVERIFY(text->font().bold());
+    QVERIFY(!text->autoFillBackground());
+    QCOMPARE(form->button(QStringLiteral("Command1"))->text(), QStringLiteral("Budiž"));
+    QCOMPARE(form->button(QStringLiteral("Command1"))->geometry(), QRect(16, 56, 121, 17));
+    QCOMPARE(form->control(QStringLiteral("Image1"))->geometry(), QRect(8, 8, 32, 32));
+    QCOMPARE(form->focusWidget(), form->control(QStringLiteral("Command1")));
+}
+
+void TestSaveDialogs::openingTwiceKeepsTheTypedName_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Form2") << kSave;
+    QTest::newRow("oppen") << kLoad;
+}
+
+void TestSaveDialogs::openingTwiceKeepsTheTypedName()
+{
+    QFETCH(QString, dialog);
+    platform::Form *form = openDialog(dialog);
+    text1(form)->selectAll();
+    QTest::keyClicks(text1(form), QStringLiteral("moje hra.sav"));
+    QCOMPARE(openDialog(dialog), form);
+    QCOMPARE(text1(form)->text(), QStringLiteral("moje hra.sav"));
+    int open = 0;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        open += top->isVisible() && top->objectName() == dialog;
+    QCOMPARE(open, 1);
+}
+
+void TestSaveDialogs::stornoStartsTheNextOpeningAfresh_data()
+{
+    openingTwiceKeepsTheTypedName_data();
+}
+
+void TestSaveDialogs::stornoStartsTheNextOpeningAfresh()
+{
+    QFETCH(QString, dialog);
+    QVERIFY(QDir().mkdir(QStringLiteral("jinam")));
+    writeBytes(QStringLiteral("hra.sav"), savedGameBytes(" Verze 1.0", 81));
+    const auto before = snapshot(m_dir->path());
+    Form1 *main = showMain();
+    click(main, QStringLiteral("Command15"));
+    const Board board = main->board();
+
+    platform::Form *form = openDialog(dialog);
+    text1(form)->setText(QStringLiteral("hra.sav"));
+    doubleClickItem(dir1(form), QStringLiteral("jinam"));
+    QCOMPARE(file1(form)->path(), inside(QStringLiteral("jinam")));
+    click(form, QStringLiteral("Command2"));
+    QVERIFY(!windows().find(dialog));
+    QCOMPARE(snapshot(m_dir->path()), before);
+    QCOMPARE(mainWindow()->board(), board);
+    QVERIFY(!windows().find(QStringLiteral("Form6")));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::Form *again = openDialog(dialog);
+    QCOMPARE(text1(again)->text(), QStringLiteral("Pozice.sav"));
+    QCOMPARE(dir1(again)->path(), m_dir->path());
+    QCOMPARE(file1(again)->path(), m_dir->path());
+    QCOMPARE(names(file1(again)), QStringList{"hra.sav"});
+    QCOMPARE(again->focusWidget(), dir1(again));
+}
+
+void TestSaveDialogs::clickedNameMeansTheWorkingDirectory_data()
+{
+    openingTwiceKeepsTheTypedName_data();
+}
+
+void TestSaveDialogs::clickedNameMeansTheWorkingDirectory()
+{
+    QFETCH(QString, dialog);
+    QVERIFY(QDir().mkdir(QStringLiteral("sub")));
+    const QByteArray inSub = savedGameBytes(" Verze 1.0", 81);
+    writeBytes(inside("sub/x.sav"), inSub);
+    writeBytes(inside("sub/Y.SAV"), inSub);
+    writeBytes(inside("sub/z.txt"), inSub);
+    QVERIFY(QDir().mkdir(inside("sub/folder.sav")));
+    writeBytes(inside("here.sav"), inSub);
+    // The same name in the working directory holds another board.
+    QCOMPARE(ruk::saveGame(inside("x.sav"), marksOf(oddBoard())), ruk::SaveStatus::Saved);
+
+    Form1 *main = showMain();
+    platform::Form *form = openDialog(dialog);
+    QCOMPARE(names(file1(form)), (QStringList{"here.sav", "x.sav"}));
+    doubleClickItem(dir1(form), QStringLiteral("sub"));
+    QCOMPARE(dir1(form)->path(), inside("sub"));
+    QCOMPARE(names(file1(form)), (QStringList{"x.sav", "Y.SAV"}));
+    QCOMPARE(QDir::currentPath(), m_dir->path());
+    clickItem(file1(form), QStringLiteral("x.sav"));
+    QCOMPARE(text1(form)->text(), QStringLiteral("x.sav"));
+
+    click(main, QStringLiteral("Command15"));
+    const Board shown = main->board();
+    click(form, QStringLiteral("Command1"));
+    QVERIFY(!windows().find(dialog));
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(readBytes(inside("sub/x.sav")), inSub);
+    if (dialog == kSave) {
+        QCOMPARE(ruk::loadGame(inside("x.sav")).cells, marksOf(shown));
+        QCOMPARE(main->board(), shown);
+    } else {
+        QCOMPARE(main->board(), oddBoard());
+    }
+}
+
+void TestSaveDialogs::typedNameGoesAsItIs_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("typed"); // %1: the test's folder
+    QTest::addColumn<QString>("file");  // relative to the test's folder
+    for (const QString &dialog : {kSave, kLoad}) {
+        const QByteArray tag = dialog.toLatin1();
+        QTest::newRow(tag + " full path") << dialog << "%1/a/b/hra.sav" << "a/b/hra.sav";
+        QTest::newRow(tag + " folder in the name") << dialog << "a/b/../hra" << "a/hra";
+        QTest::newRow(tag + " blanks kept") << dialog << " hra.sav " << " hra.sav ";
+        QTest::newRow(tag + " other case") << dialog << "POZICE.Sav" << "POZICE.Sav";
+    }
+}
+
+void TestSaveDialogs::typedNameGoesAsItIs()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, typed);
+    QFETCH(QString, file);
+    QVERIFY(QDir().mkpath(QStringLiteral("a/b")));
+    const QString target = inside(file);
+    if (dialog == kLoad)
+        QCOMPARE(ruk::saveGame(target, marksOf(oddBoard())), ruk::SaveStatus::Saved);
+    Form1 *main = showMain();
+    const Board start = main->board();
+    platform::Form *form = openDialog(dialog);
+    text1(form)->setText(typed.contains(QLatin1String("%1")) ? typed.arg(m_dir->path()) : typed);
+    click(form, QStringLiteral("Command1"));
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('\n')));
+    if (dialog == kSave) {
+        QCOMPARE(ruk::loadGame(target).cells, marksOf(start));
+        // Exactly that file and no other: no folder, extension or trimming added.
+        QStringList written;
+        QDirIterator it(m_dir->path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            written.append(QDir(m_dir->path()).relativeFilePath(it.next()));
+        QCOMPARE(written, QStringList{file});
+    } else {
+        QCOMPARE(main->board(), oddBoard());
+    }
+}
+
+void TestSaveDialogs::saveTakesTheBoardAtOk()
+{
+    Form1 *main = showMain();
+    platform::Form *form = openDialog(kSave);
+    // The player goes on playing while the dialog is open.
+    click(main, QStringLiteral("Command15"));
+    click(main, QStringLiteral("Command3"));
+    const Board atOk = main->board();
+    QVERIFY(atOk != Board());
+    click(form, QStringLiteral("Command1"));
+    QCOMPARE(ruk::loadGame(inside("Pozice.sav")).cells, marksOf(atOk));
+    QCOMPARE(QFileInfo(inside("Pozice.sav")).size(), 261);
+    QCOMPARE(main->board(), atOk);
+    QCOMPARE(mainWindow(), main);
+}
+
+void TestSaveDialogs::loadKeepsTheRestOfTheGame()
+{
+    QCOMPARE(ruk::saveGame(inside("Pozice.sav"), marksOf(boardWithXCount(50))),
+             ruk::SaveStatus::Saved);
+    Form1 *main = showMain();
+    timers().advance(1);
+    main->button(QStringLiteral("Command44"))->show();
+    click(main, QStringLiteral("Command44")); // red letters
+    main->button(QStringLiteral("Command49"))->show();
+    click(main, QStringLiteral("Command49")); // background away
+    main->button(QStringLiteral("Command41"))->show();
+    const QPoint backgroundAt = main->control(QStringLiteral("Image1"))->pos();
+    QCOMPARE(counts(main), (QStringList{"42", "39", "3"}));
+
+    platform::Form *dialog = openDialog(kLoad);
+    // The background went away from the main window, but its picture is still there to copy.
+    QCOMPARE(dialog->label(QStringLiteral("Image2"))->pixmap().toImage(),
+             main->label(QStringLiteral("Image1"))->pixmap().toImage());
+    click(dialog, QStringLiteral("Command1"));
+    QVERIFY(!windows().find(kLoad));
+    QCOMPARE(mainWindow(), main);
+    QCOMPARE(main->board(), boardWithXCount(50));
+    QCOMPARE(main->cell(1)->text(), QStringLiteral("X"));
+    QCOMPARE(main->cell(81)->text(), QStringLiteral("O"));
+    // The counts are the timers' work: one tick later they agree with the cells.
+    QCOMPARE(counts(main), (QStringList{"42", "39", "3"}));
+    timers().advance(1);
+    QCOMPARE(counts(main), (QStringList{"50", "31", "19"}));
+    for (int cell = 1; cell <= ruk::kCells; ++cell)
+        QCOMPARE(letterColour(main->cell(cell)), QColor(Qt::red));
+    QVERIFY(main->button(QStringLiteral("Command41"))->isVisibleTo(main));
+    QVERIFY(!main->button(QStringLiteral("Command44"))->isVisibleTo(main));
+    QCOMPARE(main->control(QStringLiteral("Image1"))->pos(), backgroundAt);
+}
+
+void TestSaveDialogs::wrongVersionThenBudiz()
+{
+    writeBytes(inside("Pozice.sav"), savedGameBytes(" verze 1.0", 81));
+    Form1 *main = showMain();
+    click(main, QStringLiteral("Command15"));
+    const Board played = main->board();
+    click(openDialog(kLoad), QStringLiteral("Command1"));
+    QVERIFY(!windows().find(kLoad));
+    QVERIFY(m_messages.isEmpty());
+    platform::Form *error = windows().find(QStringLiteral("Form6"));
+    QVERIFY(error && error->isVisible());
+    // Until "Budiž" the game goes on untouched.
+    QCOMPARE(mainWindow(), main);
+    QCOMPARE(main->board(), played);
+    click(main, QStringLiteral("Command15"));
+    QCOMPARE(main->board(), Board());
+
+    click(main, QStringLiteral("Command1"));
+    click(error, QStringLiteral("Command1"));
+    QVERIFY(!windows().find(QStringLiteral("Form6")));
+    Form1 *fresh = mainWindow();
+    QVERIFY(fresh && fresh != main && fresh->isVisible());
+    QCOMPARE(fresh->board(), Board());
+    timers().advance(1);
+    QCOMPARE(counts(fresh), (QStringList{"42", "39", "3"}));
+}
+
+void TestSaveDialogs::failedSaveChangesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("rootCanWrite");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("empty name") << "" << "nebyl zadán název souboru" << false << false;
+    QTest::newRow("missing folder") << "nic/hra.sav" << "neexistuje" << false << false;
+    QTest::newRow("a folder as the name") << "slozka" << "patří složce" << false << false;
+    QTest::newRow("read-only file") << "chraneny.sav" << "jen pro čtení" << true << false;
+    QTest::newRow("read-only folder") << "zamceno/hra.sav" << "jen pro čtení" << true << false;
+    QTest::newRow("read-only medium") << "/proc/hra.sav" << "jen pro čtení" << false << false;
+    QTest::newRow("full disk") << "stara.sav" << "disk je možná plný" << false << true;
+}
+
+void TestSaveDialogs::failedSaveChangesNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    QFETCH(bool, rootCanWrite);
+    QFETCH(bool, fullDisk);
+    if (rootCanWrite && geteuid() == 0)
+        QSKIP("the superuser may write where the rights say no");
+    QVERIFY(QDir().mkdir(QStringLiteral("slozka")));
+    QVERIFY(QDir().mkdir(QStringLiteral("zamceno")));
+    writeBytes(inside("chraneny.sav"), "stary obsah");
+    writeBytes(inside("stara.sav"), savedGameBytes(" Verze 1.0", 81));
+    QVERIFY(QFile::setPermissions(inside("chraneny.sav"), QFileDevice::ReadOwner));
+    QVERIFY(QFile::setPermissions(inside("zamceno"),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto before = snapshot(m_dir->path());
+
+    Form1 *main = showMain();
+    click(main, QStringLiteral("Command15"));
+    const Board played = main->board();
+    platform::Form *form = openDialog(kSave);
+    text1(form)->setText(typed);
+
+    // A full disk, as far as this process can tell: writes beyond a few bytes fail.
+    rlimit saved{};
+    if (fullDisk) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 64;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    click(form, QStringLiteral("Command1"));
+    if (fullDisk)
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QFile::setPermissions(inside("zamceno"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                 | QFileDevice::ExeOwner);
+
+    QCOMPARE(m_messages.size(), 1);
+    const QString &message = m_messages.front();
+    QVERIFY2(message.startsWith(QStringLiteral("Hru se nepodařilo uložit")), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    if (!typed.isEmpty())
+        QVERIFY2(message.contains(QStringLiteral("„%1“").arg(typed)), qPrintable(message));
+    QVERIFY(!windows().find(kSave));
+    QCOMPARE(snapshot(m_dir->path()), before);
+    QCOMPARE(main->board(), played);
+}
+
+void TestSaveDialogs::failedLoadChangesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("rootCanRead");
+    QTest::newRow("empty name") << "" << "nebyl zadán název souboru" << false;
+    QTest::newRow("no such file") << "neni.sav" << "neexistuje" << false;
+    QTest::newRow("missing folder") << "nic/hra.sav" << "neexistuje" << false;
+    QTest::newRow("a folder as the name") << "slozka" << "patří složce" << false;
+    QTest::newRow("ends before the last cell") << "kratka.sav" << "poškozený nebo neúplný" << false;
+    QTest::newRow("a field far too long") << "dlouha.sav" << "poškozený nebo neúplný" << false;
+    QTest::newRow("no right to read") << "tajna.sav" << "nemáte k němu přístup" << true;
+}
+
+void TestSaveDialogs::failedLoadChangesNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    QFETCH(bool, rootCanRead);
+    if (rootCanRead && geteuid() == 0)
+        QSKIP("the superuser may read where the rights say no");
+    QVERIFY(QDir().mkdir(QStringLiteral("slozka")));
+    writeBytes(inside("kratka.sav"), savedGameBytes(" Verze 1.0", 80));
+    QByteArray longField = savedGameBytes(" Verze 1.0", 81);
+    longField.insert(longField.indexOf("X\r\n"), QByteArray(100 * 1024, 'X'));
+    writeBytes(inside("dlouha.sav"), longField);
+    writeBytes(inside("tajna.sav"), savedGameBytes(" Verze 1.0", 81));
+    const auto before = snapshot(m_dir->path());
+    QVERIFY(QFile::setPermissions(inside("tajna.sav"), QFileDevice::WriteOwner));
+
+    Form1 *main = showMain();
+    click(main, QStringLiteral("Command15"));
+    const Board played = main->board();
+    platform::Form *form = openDialog(kLoad);
+    text1(form)->setText(typed);
+    click(form, QStringLiteral("Command1"));
+
+    QCOMPARE(m_messages.size(), 1);
+    const QString &message = m_messages.front();
+    QVERIFY2(message.startsWith(QStringLiteral("Hru se nepodařilo načíst")), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("beze změny")), qPrintable(message));
+    QVERIFY(!windows().find(kLoad));
+    QVERIFY(!windows().find(QStringLiteral("Form6")));
+    QCOMPARE(main->board(), played);
+    QCOMPARE(mainWindow(), main);
+    QFile::setPermissions(inside("tajna.sav"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(snapshot(m_dir->path()), before);
+}
+
+QTEST_MAIN(TestSaveDialogs)
+#include "tst_savedialogs.moc"
