@@ -2,6 +2,11 @@
 #include "gamewindows.h"
 #include "form1.h"
 #include "form3.h"
+#include "form4.h"
+#include "form5.h"
+#include "form7.h"
+#include "formhlp.h"
+#include "frmabout.h"
 #include "konec.h"
 #include "platform/windowmanager.h"
 #include "windownames.h"
@@ -14,6 +19,11 @@ void registerGameWindows()
     windows.registerWindow(window::Form1, [] { return new Form1; });
     windows.registerWindow(window::Form3, [] { return new Form3; });
     windows.registerWindow(window::Konec, [] { return new Konec; });
+    windows.registerWindow(window::Form4, [] { return new Form4; });
+    windows.registerWindow(window::Form5, [] { return new Form5; });
+    windows.registerWindow(window::Form7, [] { return new Form7; });
+    windows.registerWindow(window::FormHlp, [] { return new FormHlp; });
+    windows.registerWindow(window::frmAbout, [] { return new FrmAbout; });
 }
 
 } // namespace ruk
