@@ -15,7 +15,7 @@ constexpr QRgb kYellow = 0xFFFFFF00;
 constexpr QRgb kRed = 0xFFFF0000;
 const platform::FontDesign kLabelFont{platform::kSansSerif, 12};
 
-Form5::Clock &clock()
+Form5::Clock &givenClock()
 {
     static Form5::Clock given;
     return given;
@@ -23,13 +23,13 @@ Form5::Clock &clock()
 
 QDateTime now()
 {
-    return clock() ? clock()() : QDateTime::currentDateTime();
+    return givenClock() ? givenClock()() : QDateTime::currentDateTime();
 }
 } // namespace
 
 void Form5::setClock(Clock given)
 {
-    clock() = std::move(given);
+    givenClock() = std::move(given);
 }
 
 platform::FormDesign Form5::design()
