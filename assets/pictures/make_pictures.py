@@ -1,4 +1,4 @@
-# Draws the blue window background and the RUK logo (plus @2x copies) as PNG files.
+# Draws the blue window background, the RUK logo and the clock's starfield (plus @2x copies) as PNG files.
 
 # Only the standard library is used so the pictures can be rebuilt on a bare
 # Debian machine; every "random" value comes from a seeded integer hash, so
@@ -19,6 +19,9 @@ LOGO_W, LOGO_H = 402, 85
 LOGO_AT = (168, 0)
 
 SS = 4  # supersampling per axis for the letter edges
+
+STARS_W, STARS_H = 131, 107
+STAR_COUNT = 120
 
 
 def write_png(path, width, height, rows):
@@ -432,12 +435,48 @@ def draw_logo(scale):
     return to_bytes(rows)
 
 
+def draw_starfield(scale):
+    """A black sky with scattered white and grey points. Every star is a small
+    soft spot placed in base-resolution coordinates, so the @2x picture shows
+    the same sky with rounder stars."""
+    width, height = STARS_W * scale, STARS_H * scale
+    sky = [[0.0] * width for _ in range(height)]
+    for n in range(STAR_COUNT):
+        x = lattice_value(n, 0, 40) * STARS_W
+        y = lattice_value(n, 1, 40) * STARS_H
+        # Most stars are dim grey points; a few are bright and a little larger.
+        pick = lattice_value(n, 2, 40)
+        if pick > 0.92:
+            level, sigma = 1.0, 0.75
+        elif pick > 0.65:
+            level, sigma = 0.55 + 0.35 * lattice_value(n, 3, 40), 0.5
+        else:
+            level, sigma = 0.25 + 0.3 * lattice_value(n, 3, 40), 0.42
+        reach = int(math.ceil(3 * sigma * scale)) + 1
+        cx, cy = x * scale, y * scale
+        for py in range(max(0, int(cy) - reach), min(height, int(cy) + reach + 1)):
+            for px in range(max(0, int(cx) - reach), min(width, int(cx) + reach + 1)):
+                d2 = ((px + 0.5 - cx) ** 2 + (py + 0.5 - cy) ** 2) / (scale * scale)
+                sky[py][px] += level * math.exp(-d2 / (2 * sigma * sigma))
+    rows = []
+    for line in sky:
+        row = []
+        for v in line:
+            g = 255.0 * min(1.0, v)
+            # A faint blue cast in the dim light keeps the grey points from looking flat.
+            row.append((g * 0.96, g * 0.97, min(255.0, g * 1.02)))
+        rows.append(row)
+    return to_bytes(rows)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     for scale, suffix in ((1, ""), (2, "@2x")):
         rows = to_bytes(blue_texture(0, 0, BG_W * scale, BG_H * scale, scale))
         write_png(os.path.join(here, "background%s.png" % suffix), BG_W * scale, BG_H * scale, rows)
         write_png(os.path.join(here, "logo%s.png" % suffix), LOGO_W * scale, LOGO_H * scale, draw_logo(scale))
+        write_png(os.path.join(here, "starfield%s.png" % suffix), STARS_W * scale, STARS_H * scale,
+                  draw_starfield(scale))
     return 0
 
 

@@ -27,8 +27,12 @@ Form *WindowManager::show(const QString &name)
         return open;
     }
     const auto factory = m_factories.constFind(name);
-    if (factory == m_factories.cend())
+    if (factory == m_factories.cend()) {
+        qCritical("WindowManager: no window is registered under the name \"%s\"",
+                  qPrintable(name));
+        Q_ASSERT_X(false, "WindowManager::show", "unregistered window name");
         return nullptr;
+    }
     Form *form = (*factory)();
     m_open.insert(name, form);
     form->load();

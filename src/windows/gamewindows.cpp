@@ -5,8 +5,13 @@
 #include "form10.h"
 #include "form11.h"
 #include "form3.h"
+#include "form4.h"
+#include "form5.h"
 #include "form6.h"
+#include "form7.h"
 #include "form9.h"
+#include "formhlp.h"
+#include "frmabout.h"
 #include "jo.h"
 #include "konec.h"
 #include "platform/windowmanager.h"
@@ -20,12 +25,17 @@ void registerGameWindows()
     windows.registerWindow(window::Form1, [] { return new Form1; });
     windows.registerWindow(window::Form2, [] { return new Form2; });
     windows.registerWindow(window::Form3, [] { return new Form3; });
+    windows.registerWindow(window::Form4, [] { return new Form4; });
+    windows.registerWindow(window::Form5, [] { return new Form5; });
     windows.registerWindow(window::Form6, [] { return new Form6; });
-    windows.registerWindow(window::oppen, [] { return new oppen; });
-    windows.registerWindow(window::Konec, [] { return new Konec; });
+    windows.registerWindow(window::Form7, [] { return new Form7; });
     windows.registerWindow(window::Form9, [] { return new Form9; });
     windows.registerWindow(window::Form10, [] { return new Form10; });
     windows.registerWindow(window::Form11, [] { return new Form11; });
+    windows.registerWindow(window::FormHlp, [] { return new FormHlp; });
+    windows.registerWindow(window::frmAbout, [] { return new FrmAbout; });
+    windows.registerWindow(window::oppen, [] { return new oppen; });
+    windows.registerWindow(window::Konec, [] { return new Konec; });
     windows.registerWindow(window::JO, [] { return new JO; });
 }
 

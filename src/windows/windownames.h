@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 namespace ruk::window {
 
@@ -21,5 +22,9 @@ inline const QString frmAbout = QStringLiteral("frmAbout"); // about
 inline const QString oppen = QStringLiteral("oppen");       // open saved game
 inline const QString Konec = QStringLiteral("Konec");       // quit question
 inline const QString JO = QStringLiteral("JO");             // end of the others file
+
+// Every name above, for checks that each one has a window behind it.
+inline const std::array all{Form1, Form2,  Form3,   Form4,    Form5, Form6, Form7, Form8,
+                            Form9, Form10, Form11, FormHlp, frmAbout, oppen, Konec, JO};
 
 } // namespace ruk::window

@@ -208,7 +208,8 @@ void TestPlatform::picturesKeepOrScaleTheirSize()
 void TestPlatform::oneInstancePerWindow()
 {
     WindowManager &windows = WindowManager::instance();
-    QVERIFY(!windows.show(QStringLiteral("Nothing")));
+    QVERIFY(!windows.isRegistered(QStringLiteral("Nothing")));
+    QVERIFY(windows.isRegistered(QStringLiteral("Pile")));
     auto *first = static_cast<CountingForm *>(windows.show(QStringLiteral("Pile")));
     QCOMPARE(windows.show(QStringLiteral("Pile")), first);
     QCOMPARE(first->loads, 1);
@@ -255,10 +256,22 @@ void TestPlatform::fontsCoverCzech()
 
 void TestPlatform::registryFindsOnlyWhatWasGiven()
 {
-    QCOMPARE(registryValue(QStringLiteral("SOFTWARE\\Nothing"), QStringLiteral("PATH")), std::nullopt);
-    setRegistryValue(QStringLiteral("SOFTWARE\\Tools"), QStringLiteral("PATH"), QStringLiteral("/usr/bin/x"));
-    QCOMPARE(registryValue(QStringLiteral("software\\tools"), QStringLiteral("path")),
-             std::optional<QString>(QStringLiteral("/usr/bin/x")));
+    Registry::instance().clear();
+    RegistryKey key = 0;
+    QCOMPARE(openRegistryKey(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Tools"),
+                             kKeyQueryValue, &key),
+             kRegistryNotFound);
+    Registry::instance().setValue(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Tools"),
+                                  QStringLiteral("PATH"), RegistryValue::text(QStringLiteral("/usr/bin/x")));
+    QCOMPARE(openRegistryKey(RegistryRoot::LocalMachine, QStringLiteral("software\\tools"),
+                             kKeyQueryValue, &key),
+             kRegistryOk);
+    char data[16] = {};
+    quint32 type = 0;
+    quint32 size = sizeof data;
+    QCOMPARE(queryRegistryValue(key, QStringLiteral("path"), &type, data, &size), kRegistryOk);
+    QCOMPARE(QByteArray(data, int(size)), QByteArray("/usr/bin/x", 11));
+    QCOMPARE(closeRegistryKey(key), kRegistryOk);
 }
 
 QTEST_MAIN(TestPlatform)

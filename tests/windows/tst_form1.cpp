@@ -209,9 +209,8 @@ void TestForm1::windowButtonsOpenOneInstance()
     for (QWidget *widget : QApplication::topLevelWidgets())
         topLevels += widget->objectName() == QStringLiteral("Form3") ? 1 : 0;
     QCOMPARE(topLevels, 1);
-    // Windows not built yet are quietly not opened.
-    click(form, QStringLiteral("Command58"));
-    QVERIFY(!windows().find(QStringLiteral("Form8")));
+    click(form, QStringLiteral("Command57"));
+    QVERIFY(windows().find(QStringLiteral("Form7")));
     // The main window stays usable while the question is open.
     click(form, QStringLiteral("Command27"));
     QCOMPARE(form->cell(81)->text(), QStringLiteral("O"));

@@ -1,0 +1,111 @@
+// Launcher design table and handlers: each button starts one command line and ignores a failure.
+#include "form7.h"
+#include "platform/pictures.h"
+#include "platform/programs.h"
+#include "platform/windowmanager.h"
+#include "windownames.h"
+
+namespace ruk {
+
+using platform::Button;
+using platform::ControlDesign;
+using platform::Label;
+using platform::Picture;
+using platform::TextBox;
+
+namespace {
+constexpr QRgb kYellow = 0xFFFFFF00;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr int kButtonLeft = 120;
+constexpr int kButtonWidth = 2055;
+} // namespace
+
+const std::array<Form7::ProgramButton, 13> &Form7::programButtons()
+{
+    // The command lines are those of the old system, letter case and all;
+    // the program start finds what stands in for each one here.
+    static const std::array<ProgramButton, 13> buttons{{
+        {"Command13", "Prohlížeč nápovědy", 600, "winhelp"},
+        {"Command1", "Poznámkový blok", 840, "Notepad"},
+        {"Command2", "Malování", 1080, "Pbrush"},
+        {"Command3", "Wordpad", 1320, "Write"},
+        {"Command4", "Mapa znaků", 1560, "CHarmap"},
+        {"Command14", "Správce souborů", 1800, "winfile"},
+        {"Command15", "Správce programů", 2040, "Progman"},
+        {"Command5", "Průzkumník", 2280, "Explorer"},
+        {"Command7", "Balíkovač objektů", 2520, "Packager"},
+        {"Command11", "Editor registru", 2760, "regedit"},
+        {"Command6", "Hru Srdce", 3000, "MSHEArTs"},
+        {"Command9", "Hru Solitér", 3240, "Sol"},
+        {"Command10", "Hru Hledání min", 3480, "winmine"},
+    }};
+    return buttons;
+}
+
+QString Form7::introText()
+{
+    const QString blanks(38, QLatin1Char(' '));
+    const QStringList lines{
+        QStringLiteral("Tento podprogram "),       QStringLiteral("spouští programy které "),
+        QStringLiteral("by mohli být "),           QStringLiteral("nainstalovány s OS MS "),
+        QStringLiteral("WINDOWS."),                blanks,
+        blanks,                                    QStringLiteral("Je možné, že některý z "),
+        QStringLiteral("těchto programů nemusí "), QStringLiteral("jít spustit.Například "),
+        QStringLiteral("proto, že nebyl "),        QStringLiteral("nainstalován."),
+    };
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+platform::FormDesign Form7::design()
+{
+    platform::FormDesign form{.name = window::Form7, .caption = QStringLiteral("Kolbar"),
+                              .back = kYellow, .x = 4350, .y = 1575, .width = 2265,
+                              .height = 6030, .inTaskbar = false};
+    form.controls.push_back({.kind = Label{}, .name = QStringLiteral("Label1"),
+                             .caption = QStringLiteral("Spustit:"), .x = kButtonLeft, .y = 0,
+                             .width = 1935, .height = 255, .fore = kWhite,
+                             .font = {platform::kSansSerif, 12}});
+    // The label takes no focus, so the keyboard order starts at the first button.
+    for (const ProgramButton &program : programButtons()) {
+        form.controls.push_back({.kind = Button{}, .name = QString::fromLatin1(program.name),
+                                 .caption = QString::fromUtf8(program.caption), .x = kButtonLeft,
+                                 .y = program.top, .width = kButtonWidth, .height = 255});
+        form.tabOrder.push_back(QString::fromLatin1(program.name));
+    }
+    form.controls.push_back({.kind = Button{}, .name = QStringLiteral("Command8"),
+                             .caption = QStringLiteral("Zpět"), .x = kButtonLeft, .y = 3840,
+                             .width = kButtonWidth, .height = 375});
+    form.controls.push_back({.kind = TextBox{.multiLine = true, .verticalScrollBar = true},
+                             .name = QStringLiteral("Text1"), .caption = introText(),
+                             .x = kButtonLeft, .y = 4320, .width = kButtonWidth, .height = 1695});
+    form.controls.push_back({.kind = Picture{}, .name = QStringLiteral("Image1"), .x = 0, .y = -120});
+    form.tabOrder.push_back(QStringLiteral("Command8"));
+    form.tabOrder.push_back(QStringLiteral("Text1"));
+    return form;
+}
+
+Form7::Form7() : Form(design())
+{
+    for (const ProgramButton &program : programButtons()) {
+        const QString commandLine = QString::fromLatin1(program.commandLine);
+        // A program that cannot start is passed over without a word.
+        connect(button(QString::fromLatin1(program.name)), &QPushButton::clicked, this,
+                [commandLine] { platform::startProgram(commandLine); });
+    }
+    connect(button(QStringLiteral("Command8")), &QPushButton::clicked, this,
+            [] { platform::WindowManager::instance().close(window::Form7); });
+}
+
+void Form7::load()
+{
+    // The main window's background, even when a bonus has moved it out of sight.
+    QLabel *background = label(QStringLiteral("Image1"));
+    if (const platform::Form *main = platform::WindowManager::instance().find(window::Form1))
+        platform::copyPicture(main->label(QStringLiteral("Image1")), background);
+    background->adjustSize();
+}
+
+} // namespace ruk

@@ -1,0 +1,143 @@
+// Clock: its design, and the texts it writes at each tick from a clock the test sets.
+#include "gametest.h"
+#include "windows/form5.h"
+#include "windows/windownames.h"
+
+using namespace gametest;
+using ruk::Form5;
+namespace window = ruk::window;
+
+class TestClock : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        setUpGame();
+        Form5::setClock([this] { return m_now; });
+    }
+    void cleanupTestCase() { Form5::setClock({}); }
+    void cleanup() { tearDownWindows(); }
+
+    void design();
+    void texts_data();
+    void texts();
+    void firstTickOneIntervalAfterOpening();
+    void followsTheSystemsTimeAndNewDay();
+    void gameGoesOnWhileOpen();
+    void okClosesAndStopsTheTimer();
+
+private:
+    QDateTime m_now{QDate(1999, 11, 12), QTime(17, 5, 0)};
+};
+
+void TestClock::design()
+{
+    showMain();
+    platform::Form *clock = windows().show(window::Form5);
+    QCOMPARE(clock->windowTitle(), QString(29, QLatin1Char(' ')) + QStringLiteral("Hodiny"));
+    QCOMPARE(clock->geometry(), platform::twipsRect(4665, 4365, 4680, 1755));
+    QCOMPARE(clock->windowType(), Qt::Window); // in the task bar
+    QVERIFY(!(clock->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                                      | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+    QCOMPARE(caption(clock, "Label4"), QStringLiteral("11:11:11"));
+    QCOMPARE(caption(clock, "Label3"), QStringLiteral("5-5-555"));
+    QCOMPARE(caption(clock, "Label2"), QStringLiteral("Čas:"));
+    QCOMPARE(caption(clock, "Label1"), QStringLiteral("Datum:"));
+    QCOMPARE(letterColour(clock->label(QStringLiteral("Label4"))), QColor(Qt::yellow));
+    QCOMPARE(letterColour(clock->label(QStringLiteral("Label1"))), QColor(Qt::red));
+    QCOMPARE(clock->label(QStringLiteral("Label1"))->toolTip(), QStringLiteral("Text"));
+    QCOMPARE(clock->button(QStringLiteral("Command1"))->text(), QStringLiteral("Ok"));
+    QCOMPARE(clock->button(QStringLiteral("Command1"))->toolTip(), QStringLiteral("Pryč s tímto oknem."));
+    QCOMPARE(clock->focusWidget()->objectName(), QStringLiteral("Command1"));
+
+    // The starfield is the clock's own picture, stretched over the whole window.
+    QLabel *sky = clock->label(QStringLiteral("Image1"));
+    QCOMPARE(sky->geometry(), platform::twipsRect(0, 0, 4725, 2205));
+    QVERIFY(sky->hasScaledContents());
+    QCOMPARE(sky->pixmap().deviceIndependentSize().toSize(), QSize(131, 107));
+    // The labels are drawn over it: the date is what lies under its own letters.
+    QCOMPARE(clock->childAt(platform::twipsPoint(720 + 60, 360 + 150)), clock->label(QStringLiteral("Label3")));
+    QCOMPARE(clock->timer(QStringLiteral("Timer1"))->interval(), 1);
+}
+
+void TestClock::texts_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("evening") << QDateTime(QDate(1999, 11, 12), QTime(17, 5, 0)) << "17:05:00" << "11-12-1999";
+    QTest::newRow("padded") << QDateTime(QDate(1999, 7, 14), QTime(9, 5, 3)) << "09:05:03" << "07-14-1999";
+    QTest::newRow("midnight") << QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0)) << "00:00:00" << "01-01-2000";
+    QTest::newRow("last second") << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)) << "23:59:59"
+                                 << "12-31-1999";
+    QTest::newRow("leap day") << QDateTime(QDate(2024, 2, 29), QTime(12, 0, 0)) << "12:00:00" << "02-29-2024";
+}
+
+void TestClock::texts()
+{
+    QFETCH(QDateTime, now);
+    m_now = now;
+    showMain();
+    platform::Form *clock = windows().show(window::Form5);
+    timers().advance(1);
+    QTEST(caption(clock, "Label4"), "time");
+    QTEST(caption(clock, "Label3"), "date");
+}
+
+void TestClock::firstTickOneIntervalAfterOpening()
+{
+    m_now = QDateTime(QDate(1999, 11, 12), QTime(17, 5, 0));
+    showMain();
+    timers().advance(10);
+    platform::Form *clock = windows().show(window::Form5);
+    QCOMPARE(caption(clock, "Label4"), QStringLiteral("11:11:11"));
+    timers().advance(1);
+    QCOMPARE(caption(clock, "Label4"), QStringLiteral("17:05:00"));
+}
+
+void TestClock::followsTheSystemsTimeAndNewDay()
+{
+    m_now = QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59));
+    showMain();
+    platform::Form *clock = windows().show(window::Form5);
+    timers().advance(1);
+    QCOMPARE(caption(clock, "Label3"), QStringLiteral("12-31-1999"));
+    m_now = m_now.addSecs(1); // midnight: the new day at the next tick
+    timers().advance(1);
+    QCOMPARE(caption(clock, "Label4"), QStringLiteral("00:00:00"));
+    QCOMPARE(caption(clock, "Label3"), QStringLiteral("01-01-2000"));
+    m_now = QDateTime(QDate(1998, 3, 4), QTime(5, 6, 7)); // the system's clock set back
+    timers().advance(1);
+    QCOMPARE(caption(clock, "Label4"), QStringLiteral("05:06:07"));
+    QCOMPARE(caption(clock, "Label3"), QStringLiteral("03-04-1998"));
+}
+
+void TestClock::gameGoesOnWhileOpen()
+{
+    ruk::Form1 *main = showMain();
+    windows().show(window::Form5);
+    const QString before = main->cell(81)->text();
+    click(main, QStringLiteral("Command27"));
+    QVERIFY(main->cell(81)->text() != before);
+    timers().advance(1);
+    QCOMPARE(caption(main, "Label83"), QString::number(main->board().xCount()));
+}
+
+void TestClock::okClosesAndStopsTheTimer()
+{
+    showMain();
+    platform::Form *clock = windows().show(window::Form5);
+    QPointer<platform::Timer> timer = clock->timer(QStringLiteral("Timer1"));
+    click(clock, QStringLiteral("Command1"));
+    QVERIFY(!windows().find(window::Form5));
+    QVERIFY(!timer || !timer->isRunning());
+    timers().advance(5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!timer);
+    // Opened again it starts from its design.
+    clock = windows().show(window::Form5);
+    QCOMPARE(caption(clock, "Label4"), QStringLiteral("11:11:11"));
+}
+
+QTEST_MAIN(TestClock)
+#include "tst_clock.moc"
