@@ -134,8 +134,7 @@ void FileDialog::load()
     auto *background = label(QStringLiteral("Image2"));
     // A picture shows from its top-left corner, inside its border.
     background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (const Form1 *main = mainWindow())
-        platform::copyPicture(main->label(QStringLiteral("Image1")), background);
+    copyMainBackground(background);
 }
 
 void FileDialog::closeDialog()

@@ -3,6 +3,7 @@
 #include "board/counts.h"
 #include "board/edgebuttons.h"
 #include "platform/controls.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 #include "platform/windowmanager.h"
 #include "windownames.h"
@@ -344,6 +345,12 @@ void Form1::closeRequested()
     // The main window has no close button; a window manager's close asks
     // the player the same question as "Konec".
     platform::WindowManager::instance().show(window::Konec);
+}
+
+void copyMainBackground(QLabel *to)
+{
+    if (const platform::Form *main = platform::WindowManager::instance().find(window::Form1))
+        platform::copyPicture(main->label(QStringLiteral("Image1")), to);
 }
 
 } // namespace ruk

@@ -55,4 +55,8 @@ private:
     QLabel *m_score = nullptr;
 };
 
+// Gives a picture of another window the main window's background, even after
+// a bonus has moved it out of sight; nothing while there is no main window.
+void copyMainBackground(QLabel *to);
+
 } // namespace ruk

@@ -1,6 +1,7 @@
 // Top-five window: five red rows over the main window's background.
 #include "form10.h"
 #include "files/scores.h"
+#include "form1.h"
 #include "platform/pictures.h"
 #include "platform/windowmanager.h"
 #include "windownames.h"
@@ -83,10 +84,7 @@ Form10::Form10() : Form(design())
 
 void Form10::load()
 {
-    // The background is copied even when a bonus has moved it out of the main window.
-    if (platform::Form *main = platform::WindowManager::instance().find(window::Form1))
-        if (const QLabel *background = main->label(QStringLiteral("Image1")))
-            platform::copyPicture(background, label(QStringLiteral("Image2")));
+    copyMainBackground(label(QStringLiteral("Image2")));
     // Read once: an open window keeps showing the places it was made with.
     for (int place = 1; place <= kPlaces; ++place) {
         if (const std::optional<PlaceRecord> record = readPlace(place)) {

@@ -1,5 +1,6 @@
 // History window design table and handlers.
 #include "form4.h"
+#include "form1.h"
 #include "platform/pictures.h"
 #include "platform/windowmanager.h"
 #include "windownames.h"
@@ -68,11 +69,7 @@ Form4::Form4() : Form(design())
 
 void Form4::load()
 {
-    // The main window's background, even when a bonus has moved it out of sight.
-    QLabel *background = label(QStringLiteral("Image1"));
-    if (const platform::Form *main = platform::WindowManager::instance().find(window::Form1))
-        platform::copyPicture(main->label(QStringLiteral("Image1")), background);
-    background->adjustSize();
+    copyMainBackground(label(QStringLiteral("Image1")));
 }
 
 } // namespace ruk

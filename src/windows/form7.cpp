@@ -1,5 +1,6 @@
 // Launcher design table and handlers: each button starts one command line and ignores a failure.
 #include "form7.h"
+#include "form1.h"
 #include "platform/pictures.h"
 #include "platform/programs.h"
 #include "platform/windowmanager.h"
@@ -101,11 +102,7 @@ Form7::Form7() : Form(design())
 
 void Form7::load()
 {
-    // The main window's background, even when a bonus has moved it out of sight.
-    QLabel *background = label(QStringLiteral("Image1"));
-    if (const platform::Form *main = platform::WindowManager::instance().find(window::Form1))
-        platform::copyPicture(main->label(QStringLiteral("Image1")), background);
-    background->adjustSize();
+    copyMainBackground(label(QStringLiteral("Image1")));
 }
 
 } // namespace ruk

@@ -1,5 +1,6 @@
 // About window design table and handlers; the registry lookup of the information tool.
 #include "frmabout.h"
+#include "form1.h"
 #include "platform/filetest.h"
 #include "platform/messagebox.h"
 #include "platform/pictures.h"
@@ -99,11 +100,7 @@ FrmAbout::FrmAbout() : Form(design())
 
 void FrmAbout::load()
 {
-    // The main window's background, even when a bonus has moved it out of sight.
-    QLabel *background = label(QStringLiteral("Image2"));
-    if (const platform::Form *main = platform::WindowManager::instance().find(window::Form1))
-        platform::copyPicture(main->label(QStringLiteral("Image1")), background);
-    background->adjustSize();
+    copyMainBackground(label(QStringLiteral("Image2")));
 }
 
 void FrmAbout::tickTimer1()
