@@ -2,6 +2,7 @@
 #include "form.h"
 #include "controls.h"
 #include "filelists.h"
+#include "mediaplayer.h"
 #include "pictures.h"
 #include "twips.h"
 #include "windowmanager.h"
@@ -205,6 +206,8 @@ QWidget *Form::createControl(const ControlDesign &design)
                 return createOption(design, part, parent);
             else if constexpr (std::is_same_v<Kind, CheckBox>)
                 return createCheckBox(design, part, parent);
+            else if constexpr (std::is_same_v<Kind, MediaPlayer>)
+                return new MediaPlayerControl(part.fileName, parent);
             else
                 return createFrame(design, parent);
         },
