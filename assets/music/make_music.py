@@ -455,7 +455,7 @@ def pcorn():
     accompany(t, chords, 0, 4, "offbeat", 0.05)
     accompany(t, part_b, 8, 4, "pad", 0.05)
     bassline(t, chords, 0, [(0, 0, 0.5), (0.5, 12, 0.5), (1, 0, 0.5), (1.5, 12, 0.5),
-                            (2, 0, 0.5), (2.5, 12, 0.5), (3, 7, 0.5), (3.5, 12, 0.5)], 0.26)
+                            (2, 0, 0.5), (2.5, 12, 0.5), (3, 7, 0.5), (3.5, 12, 0.5)], 0.17)
     a = ("A4 r E5 A4 C5 r E5 r  D5 C5 B4 C5 A4 r E4 r  "
          "F4 r A4 C5 F5 r E5 D5  D5 r B4 G4 B4 D5 G5 r  "
          "A5 r G5 E5 C5 r E5 r  A5 G5 E5 C5 D5 r B4 r  "
@@ -468,15 +468,15 @@ def pcorn():
     def eighths(text):
         return " ".join(f"{n}:0.5" for n in text.split())
 
-    melody(t, "pluck", 0, eighths(a), 0.20, send=0.2, legato=0.55, tail=0.4)
-    melody(t, "pluck", 8, eighths(b), 0.18, send=0.25, legato=0.8, tail=0.4)
+    melody(t, "pluck", 0, eighths(a), 0.30, send=0.2, legato=0.55, tail=0.4)
+    melody(t, "pluck", 8, eighths(b), 0.27, send=0.25, legato=0.8, tail=0.4)
     # The return of the tune, an octave up and doubled by a bell.
-    melody(t, "pluck", 16, eighths(a), 0.14, send=0.2, legato=0.55, tail=0.4)
+    melody(t, "pluck", 16, eighths(a), 0.22, send=0.2, legato=0.55, tail=0.4)
     up = " ".join(n[:-1] + str(int(n[-1]) + 1) if n != "r" else n for n in a.split())
     melody(t, "bell", 16, eighths(up), 0.07, send=0.4)
     drum_pattern(t, 24, 16, {"kick": "X...X...X...X...", "clap": "....X.......X...",
                              "hat": "..x...x...x...xx"},
-                 {"kick": 0.5, "clap": 0.2, "hat": 0.09})
+                 {"kick": 0.3, "clap": 0.2, "hat": 0.09})
     drum_pattern(t, 8, 16, {"openhat": "..x...x...x...x."}, {"openhat": 0.05}, first_bar=8)
     return master(t, delay_beats=0.75, feedback=0.25, room=0.7)
 
@@ -503,8 +503,8 @@ def gb():
             "A5:0.5 F#5:0.5 D5:0.5 F#5:0.5 A5:1 C6:1 "
             "B5:2 D5:1 G5:1 "
             "G5:2 r:2")
-    melody(t, "square", 0, tune, 0.22, send=0.15, legato=0.85, tail=0.2)
-    melody(t, "square", 16, tune, 0.2, send=0.15, legato=0.85, tail=0.2)
+    melody(t, "square", 0, tune, 0.27, send=0.15, legato=0.85, tail=0.2)
+    melody(t, "square", 16, tune, 0.25, send=0.15, legato=0.85, tail=0.2)
     # Second time round a second voice follows a sixth below, and chords ripple.
     beat = 0.0
     for token in tune.split():
@@ -516,10 +516,10 @@ def gb():
         beat += length
     accompany(t, half, 16, 4, "chip", 0.035)
     bassline(t, chords, 0, [(0, 0, 0.5), (1, 7, 0.5), (2, 12, 0.5), (3, 7, 0.5), (3.5, 0, 0.5)],
-             0.34, kind="triangle")
+             0.24, kind="triangle")
     drum_pattern(t, 32, 8, {"chipkick": "X...x.x.", "chipsnare": "..X...X.",
                             "chiphat": "xxxxxxxx"},
-                 {"chipkick": 0.45, "chipsnare": 0.16, "chiphat": 0.05})
+                 {"chipkick": 0.28, "chipsnare": 0.16, "chiphat": 0.05})
     return master(t, delay_beats=0.5, feedback=0.15, room=0.5)
 
 

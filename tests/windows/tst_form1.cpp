@@ -209,9 +209,11 @@ void TestForm1::windowButtonsOpenOneInstance()
     for (QWidget *widget : QApplication::topLevelWidgets())
         topLevels += widget->objectName() == QStringLiteral("Form3") ? 1 : 0;
     QCOMPARE(topLevels, 1);
-    // Windows not built yet are quietly not opened.
     click(form, QStringLiteral("Command58"));
-    QVERIFY(!windows().find(QStringLiteral("Form8")));
+    platform::Form *music = windows().find(QStringLiteral("Form8"));
+    QVERIFY(music);
+    click(form, QStringLiteral("Command58"));
+    QCOMPARE(windows().find(QStringLiteral("Form8")), music);
     // The main window stays usable while the question is open.
     click(form, QStringLiteral("Command27"));
     QCOMPARE(form->cell(81)->text(), QStringLiteral("O"));
