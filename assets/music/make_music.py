@@ -69,6 +69,7 @@ class Track:
         self.dry = [0.0] * self.length
         self.wet = [0.0] * self.length   # goes through echo and reverb
         self.rng = random.Random(0)
+        self.drums = {}
 
     def at(self, bar, beat=0.0):
         return int(round((bar * self.bar + beat * self.beat) * RATE))
@@ -200,7 +201,7 @@ def voice(kind, f, length, gate, rng, bright=1.0):
         out = lowpass(raw, 900)
     elif kind == "triangle":
         env = envelope(length, 0.002, 0.05, 0.9, 0.03, gate)
-        p = 0.0
+        p = 0.75  # where the wave crosses zero, so the note starts without a step
         step = f / RATE
         for i in range(length):
             p = (p + step) % 1.0
@@ -211,7 +212,16 @@ def voice(kind, f, length, gate, rng, bright=1.0):
 
 
 def drum(kind, rng):
-    """One drum hit, as a list of samples."""
+    """One drum hit, as a list of samples, faded in over a millisecond or two
+    so that not even a hit on the loop's first sample clicks."""
+    samples = raw_drum(kind, rng)
+    fade = int(0.0015 * RATE)
+    for i in range(min(fade, len(samples))):
+        samples[i] *= i / fade
+    return samples
+
+
+def raw_drum(kind, rng):
     tau = 2 * math.pi
     if kind == "kick":
         n = int(0.35 * RATE)
@@ -274,11 +284,11 @@ def play(track, kind, when, f, beats, volume, send=0.2, legato=1.0, bright=1.0, 
     track.add(when, [s * volume for s in samples], send)
 
 
-def hit(track, kind, when, volume, send=0.1, cache={}):
-    key = (id(track), kind)
-    if key not in cache:
-        cache[key] = drum(kind, track.rng)
-    track.add(when, [s * volume for s in cache[key]], send)
+def hit(track, kind, when, volume, send=0.1):
+    # Each drum is made once per track, like a sample in a drum machine.
+    if kind not in track.drums:
+        track.drums[kind] = drum(kind, track.rng)
+    track.add(when, [s * volume for s in track.drums[kind]], send)
 
 
 def melody(track, kind, start_bar, notes, volume, **options):

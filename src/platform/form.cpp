@@ -95,6 +95,8 @@ QWidget *createOption(const ControlDesign &design, const OptionButton &part, QWi
     auto *option = new QRadioButton(design.caption, parent);
     option->setChecked(part.value);
     if (design.back) {
+        // Buttons fill with their Button colour unless told otherwise.
+        option->setBackgroundRole(QPalette::Window);
         setBackColour(option, QPalette::Window, *design.back);
         option->setAutoFillBackground(true);
     }
@@ -106,6 +108,8 @@ QWidget *createCheckBox(const ControlDesign &design, const CheckBox &part, QWidg
     auto *check = new QCheckBox(design.caption, parent);
     check->setChecked(part.value);
     if (design.back) {
+        // Buttons fill with their Button colour unless told otherwise.
+        check->setBackgroundRole(QPalette::Window);
         setBackColour(check, QPalette::Window, *design.back);
         check->setAutoFillBackground(true);
     }

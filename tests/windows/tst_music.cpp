@@ -147,7 +147,11 @@ void TestMusic::musicWindowDesign()
     auto *none = music->controlAs<QCheckBox>(QStringLiteral("Check1"));
     QCOMPARE(none->text(), QStringLiteral("None"));
     QCOMPARE(none->palette().color(QPalette::WindowText), QColor(Qt::yellow));
-    QCOMPARE(none->palette().color(QPalette::Window), QColor(Qt::black));
+    // What is drawn, not only what is set: yellow on black, and grey options in the grey frame.
+    const QImage noneDrawn = none->grab().toImage();
+    QCOMPARE(noneDrawn.pixelColor(noneDrawn.width() - 1, noneDrawn.height() / 2), QColor(Qt::black));
+    const QImage optionDrawn = music->control(QStringLiteral("Option3"))->grab().toImage();
+    QCOMPARE(optionDrawn.pixelColor(optionDrawn.width() - 1, 0), QColor(0xC0, 0xC0, 0xC0));
     QCOMPARE(music->button(QStringLiteral("Command2"))->text(), QStringLiteral("Hlasitost"));
     QCOMPARE(music->button(QStringLiteral("Command1"))->text(), QStringLiteral("Ok"));
 
