@@ -41,6 +41,9 @@ void stopPlayerThread()
 QThread *ensurePlayerThread()
 {
     if (!playerThread) {
+        // Qt's ffmpeg backend crashes where there is no sound device, so
+        // the player never picks it up from the environment.
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
         playerThread = new QThread;
         playerThread->setObjectName(QStringLiteral("music"));
         playerThread->start();
