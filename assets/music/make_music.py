@@ -24,15 +24,33 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 NOTE_INDEX = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
 
-def freq(name):
-    """'A4' -> 440.0; sharps with '#', flats with 'b' ('Bb3')."""
+def midi(name):
+    """'A4' -> 69; sharps with '#', flats with 'b' ('Bb3')."""
     letter, rest = name[0], name[1:]
     semitone = NOTE_INDEX[letter]
     while rest and rest[0] in "#b":
         semitone += 1 if rest[0] == "#" else -1
         rest = rest[1:]
-    midi = 12 * (int(rest) + 1) + semitone
-    return 440.0 * 2 ** ((midi - 69) / 12)
+    return 12 * (int(rest) + 1) + semitone
+
+
+def freq(name):
+    return 440.0 * 2 ** ((midi(name) - 69) / 12)
+
+
+MAJOR = (0, 2, 4, 5, 7, 9, 11)
+
+
+def diatonic_below(name, key, degrees):
+    """The frequency of the note that many steps of the major scale of key
+    below name, so a second voice stays in the key (a sixth below is 5)."""
+    tonic = midi(key + "0") % 12
+    scale = [m for m in range(128) if (m - tonic) % 12 in MAJOR]
+    note = midi(name)
+    if note not in scale:
+        note -= 1  # a passing chromatic note leans on the scale note below
+    m = scale[scale.index(note) - degrees]
+    return 440.0 * 2 ** ((m - 69) / 12)
 
 
 CHORDS = {
@@ -521,7 +539,7 @@ def gb():
         name, length = token.split(":")
         length = float(length)
         if name != "r":
-            play(t, "triangle", t.at(16, beat), freq(name) * 2 ** (-9 / 12), length, 0.09,
+            play(t, "triangle", t.at(16, beat), diatonic_below(name, "G", 5), length, 0.09,
                  send=0.1, legato=0.85, tail=0.1)
         beat += length
     accompany(t, half, 16, 4, "chip", 0.035)
@@ -553,7 +571,7 @@ def y():
         name, length = token.split(":")
         length = float(length)
         if name != "r":
-            play(t, "flute", t.at(16, beat), freq(name) * 2 ** (-9 / 12), length, 0.09, send=0.4)
+            play(t, "flute", t.at(16, beat), diatonic_below(name, "F", 5), length, 0.09, send=0.4)
         beat += length
     accompany(t, chords, 0, 3, "waltz", 0.05)
     accompany(t, part_b, 8, 3, "pad", 0.035)
