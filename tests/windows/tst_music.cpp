@@ -2,7 +2,6 @@
 #include "gametest.h"
 #include "platform/mediaplayer.h"
 #include "platform/programs.h"
-#include "windows/form8.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
