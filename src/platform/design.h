@@ -62,8 +62,13 @@ struct CheckBox {
 // Controls whose container names a frame lie inside it, placed from its corner.
 struct Frame {};
 
+// Never drawn; starts its file as soon as it has one and repeats it without end.
+struct MediaPlayer {
+    QString fileName; // in the working directory, matched without regard to case
+};
+
 using ControlPart = std::variant<Label, Button, Picture, TextBox, FileList, FolderList,
-                                 OptionButton, CheckBox, Frame>;
+                                 OptionButton, CheckBox, Frame, MediaPlayer>;
 
 struct ControlDesign {
     ControlPart kind;

@@ -2,6 +2,7 @@
 #include "form.h"
 #include "controls.h"
 #include "filelists.h"
+#include "mediaplayer.h"
 #include "pictures.h"
 #include "twips.h"
 #include "windowmanager.h"
@@ -97,6 +98,8 @@ QWidget *createOption(const ControlDesign &design, const OptionButton &part, QWi
     auto *option = new QRadioButton(design.caption, parent);
     option->setChecked(part.value);
     if (design.back) {
+        // Buttons fill with their Button colour unless told otherwise.
+        option->setBackgroundRole(QPalette::Window);
         setBackColour(option, QPalette::Window, *design.back);
         option->setAutoFillBackground(true);
     }
@@ -108,6 +111,8 @@ QWidget *createCheckBox(const ControlDesign &design, const CheckBox &part, QWidg
     auto *check = new QCheckBox(design.caption, parent);
     check->setChecked(part.value);
     if (design.back) {
+        // Buttons fill with their Button colour unless told otherwise.
+        check->setBackgroundRole(QPalette::Window);
         setBackColour(check, QPalette::Window, *design.back);
         check->setAutoFillBackground(true);
     }
@@ -208,6 +213,8 @@ QWidget *Form::createControl(const ControlDesign &design)
                 return createOption(design, part, parent);
             else if constexpr (std::is_same_v<Kind, CheckBox>)
                 return createCheckBox(design, part, parent);
+            else if constexpr (std::is_same_v<Kind, MediaPlayer>)
+                return new MediaPlayerControl(part.fileName, parent);
             else
                 return createFrame(design, parent);
         },

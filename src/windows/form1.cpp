@@ -200,6 +200,10 @@ platform::FormDesign Form1::design()
     addEdgeButtons(form.controls);
     addBonusButtonsBelow(form.controls);
     addWindowButtons(form.controls);
+    // Far above the window: only its sound is ever noticed.
+    form.controls.push_back({.kind = platform::MediaPlayer{.fileName = QStringLiteral("pcorn.sn2")},
+                             .name = QStringLiteral("MediaPlayer1"), .x = 1200, .y = -245760,
+                             .width = 975, .height = 495});
     addLabelsAndPictures(form.controls);
     form.tabOrder = tabOrder();
     return form;

@@ -9,6 +9,7 @@
 #include "form5.h"
 #include "form6.h"
 #include "form7.h"
+#include "form8.h"
 #include "form9.h"
 #include "formhlp.h"
 #include "frmabout.h"
@@ -29,6 +30,7 @@ void registerGameWindows()
     windows.registerWindow(window::Form5, [] { return new Form5; });
     windows.registerWindow(window::Form6, [] { return new Form6; });
     windows.registerWindow(window::Form7, [] { return new Form7; });
+    windows.registerWindow(window::Form8, [] { return new Form8; });
     windows.registerWindow(window::Form9, [] { return new Form9; });
     windows.registerWindow(window::Form10, [] { return new Form10; });
     windows.registerWindow(window::Form11, [] { return new Form11; });

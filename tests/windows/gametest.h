@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "platform/mediaplayer.h"
 #include "platform/timers.h"
 #include "platform/twips.h"
 #include "platform/windowmanager.h"
@@ -34,6 +35,8 @@ inline void setUpGame(bool virtualTime = true)
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();
     ruk::registerGameWindows();
+    // Windows play no sound in tests; a test that listens gives its own player.
+    platform::setSoundPlayerFactory([] { return std::unique_ptr<platform::SoundPlayer>(); });
     windows().setEndProgramHandler([](int code) { endRequests().append(code); });
 }
 

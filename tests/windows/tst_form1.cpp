@@ -211,6 +211,11 @@ void TestForm1::windowButtonsOpenOneInstance()
     QCOMPARE(topLevels, 1);
     click(form, QStringLiteral("Command57"));
     QVERIFY(windows().find(QStringLiteral("Form7")));
+    click(form, QStringLiteral("Command58"));
+    platform::Form *music = windows().find(QStringLiteral("Form8"));
+    QVERIFY(music);
+    click(form, QStringLiteral("Command58"));
+    QCOMPARE(windows().find(QStringLiteral("Form8")), music);
     // The main window stays usable while the question is open.
     click(form, QStringLiteral("Command27"));
     QCOMPARE(form->cell(81)->text(), QStringLiteral("O"));
