@@ -1,12 +1,15 @@
 // Program entry: hands control to the window system, which shows the main window.
+#include "files/recordfile.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/windowmanager.h"
 #include "windows/gamewindows.h"
+#include "windows/windownames.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QStyleFactory>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -46,9 +49,20 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();
 
+    // Saved games and score tables are in code page 1250; without its converter
+    // the game still plays, but the player should know why nothing is kept.
+    // The check waits until the first frame is up, so it costs the start nothing.
+    QTimer::singleShot(0, [] {
+        if (!ruk::recordEncodingAvailable())
+            std::fputs("RUK: chybí převod znakové sady windows-1250, hry a výsledky nelze ukládat "
+                       "ani načítat.\nRUK: the windows-1250 converter is missing; games and "
+                       "scores cannot be saved or loaded.\n",
+                       stderr);
+    });
+
     ruk::registerGameWindows();
     auto &windows = platform::WindowManager::instance();
-    windows.show(QStringLiteral("Form1"));
+    windows.show(ruk::window::Form1);
     const int exitCode = QApplication::exec();
     windows.destroyAll();
     return exitCode;
