@@ -1,10 +1,10 @@
 // Record files: the field rule, code page 1250, the open modes, and what a failing medium leaves behind.
+#include "common/scratchdir.h"
 #include "files/recordfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -13,20 +13,9 @@
 using namespace ruk;
 using Failure = TextRecordFile::ReadFailure;
 
+using namespace testfiles;
+
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Every field until the reader stops, and why it stopped.
 QStringList allFields(TextRecordFile &file, Failure *failure = nullptr)
@@ -96,21 +85,16 @@ private slots:
     void failedWriteKeepsOldFile();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::unique_ptr<testfiles::ScratchDirectory> m_dir;
 };
 
 void TestRecordFile::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_dir = std::make_unique<testfiles::ScratchDirectory>();
 }
 
 void TestRecordFile::cleanup()
 {
-    QDir::setCurrent(m_previousDir);
     m_dir.reset();
 }
 

@@ -1,16 +1,18 @@
 // Saved games: the exact file image, what loads and what does not, and saves that fail.
+#include "common/scratchdir.h"
 #include "files/recordfile.h"
 #include "files/savedgame.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ruk;
+
+using namespace testfiles;
 
 namespace {
 
@@ -45,19 +47,6 @@ QByteArrayList cellLines(const QStringList &cells)
     return lines;
 }
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 } // namespace
 
 class TestSavedGame : public QObject {
@@ -80,21 +69,16 @@ private slots:
     void wrongCellCount();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::unique_ptr<testfiles::ScratchDirectory> m_dir;
 };
 
 void TestSavedGame::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_dir = std::make_unique<testfiles::ScratchDirectory>();
 }
 
 void TestSavedGame::cleanup()
 {
-    QDir::setCurrent(m_previousDir);
     m_dir.reset();
 }
 

@@ -1,31 +1,20 @@
 // Score files: where a finished game's result goes, what a failure leaves, and reading the tables back.
+#include "common/scratchdir.h"
 #include "files/recordfile.h"
 #include "files/scores.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ruk;
+
+using namespace testfiles;
 
 namespace {
 
 const QDateTime kNow(QDate(2000, 3, 1), QTime(9, 7, 5));
 const QString kMissing = QStringLiteral("-");
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QByteArray placeBytes(const QString &score, const QString &name)
 {
@@ -95,21 +84,16 @@ private slots:
     void readOthers();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::unique_ptr<testfiles::ScratchDirectory> m_dir;
 };
 
 void TestScores::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_dir = std::make_unique<testfiles::ScratchDirectory>();
 }
 
 void TestScores::cleanup()
 {
-    QDir::setCurrent(m_previousDir);
     m_dir.reset();
 }
 

@@ -1,11 +1,11 @@
 // Folder and file lists: what they show, how the player moves between folders, and that the working directory stays.
+#include "common/scratchdir.h"
 #include "platform/filelists.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using platform::FileListView;
@@ -65,15 +65,12 @@ private slots:
     void fileListReportsBareNames();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_startDir;
+    std::unique_ptr<testfiles::ScratchDirectory> m_dir;
 };
 
 void TestFileLists::init()
 {
-    m_startDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    m_dir = std::make_unique<testfiles::ScratchDirectory>();
     QDir here(m_dir->path());
     for (const char *folder : {"beta", "Alfa", ".skryta", "gama/delta"})
         QVERIFY(here.mkpath(QString::fromLatin1(folder)));
@@ -81,12 +78,10 @@ void TestFileLists::init()
                              "gama/jina.sav"})
         touch(here.filePath(QString::fromLatin1(file)));
     QVERIFY(here.mkdir(QStringLiteral("slozka.sav")));
-    QVERIFY(QDir::setCurrent(m_dir->path()));
 }
 
 void TestFileLists::cleanup()
 {
-    QVERIFY(QDir::setCurrent(m_startDir));
     m_dir.reset();
 }
 

@@ -1,11 +1,11 @@
 // Media player: lookup in the working directory, the control's lazy start, and the real player.
+#include "common/scratchdir.h"
 #include "platform/mediaplayer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -15,21 +15,13 @@ using namespace platform;
 namespace {
 
 // A folder that is the working directory while a test runs.
-class WorkingDirectory {
+class WorkingDirectory : public testfiles::ScratchDirectory {
 public:
-    WorkingDirectory() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
-    ~WorkingDirectory() { QDir::setCurrent(m_previous); }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return filePath(name); }
     void write(const QString &name, const QByteArray &content = "x") const
     {
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        testfiles::writeBytes(filePath(name), content);
     }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
 };
 
 QString clipPath()

@@ -1,33 +1,19 @@
 // Score-window tests: each runs in a scratch working directory with score files written by hand.
 #pragma once
 
+#include "common/scratchdir.h"
 #include "gametest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 #include <memory>
 
 namespace scoretest {
 
-// The game reads and writes its score files in the working directory, so
-// every test gets a fresh one and the previous one back afterwards.
-class ScratchDirectory {
-public:
-    ScratchDirectory() : m_previous(QDir::currentPath())
-    {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-    }
-    ~ScratchDirectory() { QDir::setCurrent(m_previous); }
-    QString path() const { return m_dir.path(); }
-
-private:
-    QString m_previous;
-    QTemporaryDir m_dir;
-};
+using testfiles::ScratchDirectory;
+using testfiles::writeBytes;
 
 // Lines as the game writes them: code page 1250, each ended by CR LF.
 inline QByteArray recordLines(const QStringList &values)
@@ -39,16 +25,9 @@ inline QByteArray recordLines(const QStringList &values)
     return bytes;
 }
 
-inline void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(name));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 inline void writePlace(int place, const QString &score, const QString &name)
 {
-    writeFile(QStringLiteral("nej%1.dat").arg(place),
+    writeBytes(QStringLiteral("nej%1.dat").arg(place),
               recordLines({score, name, QStringLiteral("11-12-1999"), QStringLiteral("17:05:00")}));
 }
 

@@ -69,7 +69,7 @@ void TestOthersBrowser::paging()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, records);
-    writeFile(kOthers, file);
+    writeBytes(kOthers, file);
     showMain();
     platform::Form *browser = windows().show(kBrowser);
     QCOMPARE(shown(browser), records.first());
@@ -106,7 +106,7 @@ void TestOthersBrowser::nothingToShow()
 {
     QFETCH(QByteArray, file);
     if (!file.isNull())
-        writeFile(kOthers, file);
+        writeBytes(kOthers, file);
     showMain();
     platform::Form *browser = windows().show(kBrowser);
     QCOMPARE(shown(browser), QStringLiteral("Chyba !!!!"));
@@ -121,7 +121,7 @@ void TestOthersBrowser::nothingToShow()
 
 void TestOthersBrowser::counterHidesUnderOk()
 {
-    writeFile(kOthers, recordLines({"Adam", "Běla"}));
+    writeBytes(kOthers, recordLines({"Adam", "Běla"}));
     showMain();
     platform::Form *browser = windows().show(kBrowser);
     QWidget *counterLabel = browser->control(QStringLiteral("Label2"));
@@ -136,7 +136,7 @@ void TestOthersBrowser::counterHidesUnderOk()
 
 void TestOthersBrowser::budizClosesBoth()
 {
-    writeFile(kOthers, recordLines({"Adam"}));
+    writeBytes(kOthers, recordLines({"Adam"}));
     showMain();
     platform::Form *top = windows().show(QStringLiteral("Form10"));
     click(top, QStringLiteral("Command1"));
@@ -154,7 +154,7 @@ void TestOthersBrowser::budizClosesBoth()
 
 void TestOthersBrowser::okLeavesEndWindowOpen()
 {
-    writeFile(kOthers, recordLines({"Adam"}));
+    writeBytes(kOthers, recordLines({"Adam"}));
     showMain();
     platform::Form *browser = windows().show(kBrowser);
     click(browser, QStringLiteral("Command1"));
@@ -168,7 +168,7 @@ void TestOthersBrowser::okLeavesEndWindowOpen()
 
 void TestOthersBrowser::fileGoneWhilePaging()
 {
-    writeFile(kOthers, recordLines({"Adam", "Běla", "Čeněk"}));
+    writeBytes(kOthers, recordLines({"Adam", "Běla", "Čeněk"}));
     showMain();
     platform::Form *browser = windows().show(kBrowser);
     click(browser, QStringLiteral("Command1"));
@@ -182,13 +182,13 @@ void TestOthersBrowser::fileGoneWhilePaging()
 
 void TestOthersBrowser::fileShrankWhilePaging()
 {
-    writeFile(kOthers, recordLines({"Adam", "Běla", "Čeněk", "Dáša"}));
+    writeBytes(kOthers, recordLines({"Adam", "Běla", "Čeněk", "Dáša"}));
     showMain();
     platform::Form *browser = windows().show(kBrowser);
     click(browser, QStringLiteral("Command1"));
     click(browser, QStringLiteral("Command1"));
     QCOMPARE(shown(browser), QStringLiteral("Čeněk"));
-    writeFile(kOthers, recordLines({"Eva", "Franta"}));
+    writeBytes(kOthers, recordLines({"Eva", "Franta"}));
     click(browser, QStringLiteral("Command1"));
     QCOMPARE(shown(browser), QStringLiteral("Franta")); // the last record the file still has
     QCOMPARE(counter(browser), QStringLiteral("4"));
@@ -198,7 +198,7 @@ void TestOthersBrowser::fileShrankWhilePaging()
 
 void TestOthersBrowser::reopeningStartsAtTheFirstRecord()
 {
-    writeFile(kOthers, recordLines({"Adam", "Běla", "Čeněk"}));
+    writeBytes(kOthers, recordLines({"Adam", "Běla", "Čeněk"}));
     showMain();
     platform::Form *browser = windows().show(kBrowser);
     click(browser, QStringLiteral("Command1"));

@@ -1,4 +1,5 @@
 // Save, load and load-error windows: design, the lists, what "Ok" saves or loads, and failures.
+#include "common/scratchdir.h"
 #include "gametest.h"
 #include "files/savedgame.h"
 #include "platform/filelists.h"
@@ -7,7 +8,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -17,6 +17,8 @@ using platform::FileListView;
 using platform::FolderListView;
 using ruk::Board;
 using ruk::Form1;
+
+using namespace testfiles;
 
 namespace {
 
@@ -38,19 +40,6 @@ Board oddBoard()
     board.setMark(7, QStringLiteral("x"));
     board.setMark(80, QStringLiteral("Ř"));
     return board;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 QByteArray savedGameBytes(const QByteArray &version, int cells)
@@ -153,8 +142,7 @@ private:
     FolderListView *dir1(platform::Form *dialog);
     QString inside(const QString &name) const { return m_dir->filePath(name); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_startDir;
+    std::unique_ptr<testfiles::ScratchDirectory> m_dir;
     QStringList m_messages;
 };
 
@@ -162,22 +150,18 @@ void TestSaveDialogs::initTestCase()
 {
     setUpGame();
     platform::setMessageSink([this](const QString &text) { m_messages.append(text); });
-    m_startDir = QDir::currentPath();
 }
 
 void TestSaveDialogs::init()
 {
     // Each case saves and loads in a fresh folder of its own.
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_dir = std::make_unique<testfiles::ScratchDirectory>();
     m_messages.clear();
 }
 
 void TestSaveDialogs::cleanup()
 {
     tearDownWindows();
-    QVERIFY(QDir::setCurrent(m_startDir));
     m_dir.reset();
 }
 

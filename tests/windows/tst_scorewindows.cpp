@@ -93,7 +93,7 @@ void TestScoreWindows::designs()
 {
     QFETCH(QString, window);
     QFETCH(bool, sizable);
-    writeFile(QStringLiteral("nejost.dat"), recordLines({QStringLiteral("Pepa")}));
+    writeBytes(QStringLiteral("nejost.dat"), recordLines({QStringLiteral("Pepa")}));
     showMain();
     platform::Form *form = windows().show(window);
     QVERIFY(form);
@@ -139,7 +139,7 @@ void TestScoreWindows::texts()
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, text);
-    writeFile(QStringLiteral("nejost.dat"), recordLines({QStringLiteral("Pepa")}));
+    writeBytes(QStringLiteral("nejost.dat"), recordLines({QStringLiteral("Pepa")}));
     showMain();
     QWidget *widget = windows().show(window)->control(control);
     QVERIFY(widget);
@@ -276,7 +276,7 @@ void TestScoreWindows::placesFromFiles()
     QFETCH(QList<QByteArray>, files);
     for (int place = 1; place <= 5; ++place)
         if (!files.at(place - 1).isNull())
-            writeFile(QStringLiteral("nej%1.dat").arg(place), files.at(place - 1));
+            writeBytes(QStringLiteral("nej%1.dat").arg(place), files.at(place - 1));
     showMain();
     platform::Form *form = windows().show(kForm10);
     QTEST(shownNames(form), "names");
