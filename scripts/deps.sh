@@ -17,6 +17,7 @@ test_packages=(
     xvfb xauth xdotool   # a real X server and clicks for the real-window checks
     imagemagick          # screenshots of that window
     procps               # ps, to watch the game end
+    desktop-file-utils appstream # validate the menu entry and the metainfo
 )
 
 packages=("${run_packages[@]}")

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the Debian package, starts the game the way the desktop menu does
+# and sees its main window and its own data folder. Root only: it installs
+# system-wide, so only CI on a throwaway machine runs it.
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+[[ $(id -u) -eq 0 ]] || { echo "install_check.sh installs a package: run it as root" >&2; exit 1; }
+
+deb=$("$source_dir/scripts/package.sh" | tail -n 1)
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -y -qq "$deb" >/dev/null
+echo "installed $(dpkg-query -W -f='${Package} ${Version}' ruk)"
+
+entry=/usr/share/applications/cz.ruk.Ruk.desktop
+command=$(sed -n 's/^Exec=//p' "$entry")
+[[ -x $command ]] || { echo "FAIL: the menu entry's command '$command' is not a program" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+# A player's home with nothing in it yet.
+cat >"$work/check.sh" <<CHECK
+set -u
+HOME=$work/home XDG_DATA_HOME= XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb "$command" >"$work/game.log" 2>&1 &
+game=\$!
+for _ in \$(seq 1 100); do
+    xdotool search --onlyvisible --name '^RUK verze 1.1\$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^RUK verze 1.1\$' >/dev/null 2>&1 || { echo "FAIL: no main window"; cat "$work/game.log"; exit 1; }
+kill \$game
+CHECK
+mkdir "$work/home"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/check.sh"
+
+folder=$work/home/.local/share/cz.ruk.Ruk
+for track in Phantom.sn2 Pcorn.sn2 gb.sn2 y.sn2; do
+    [[ -s $folder/$track ]] || { echo "FAIL: $folder/$track was not made on first start" >&2; exit 1; }
+done
+[[ -z $(ls -A "$work/home" | grep -v '^\.local$') ]] || { echo "FAIL: the home folder got files" >&2; ls -A "$work/home" >&2; exit 1; }
+echo "menu start: main window shown, data folder $folder made with the four tracks"
+apt-get remove -y -qq ruk >/dev/null
