@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
@@ -44,6 +45,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.ruk.Ruk"));
     // One style everywhere, and one that honours button colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The system colours the windows were designed with are the classic light
+    // ones; a dark desktop theme would leave dark text on dark buttons.
+    QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(platform::programIcon());
     // The program ends only through its own quit question.
     QApplication::setQuitOnLastWindowClosed(false);

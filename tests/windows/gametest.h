@@ -12,6 +12,7 @@
 #include "windows/gamewindows.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -32,6 +33,7 @@ inline void setUpGame(bool virtualTime = true)
     if (virtualTime)
         timers().useVirtualTime();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();
     ruk::registerGameWindows();
