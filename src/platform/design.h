@@ -82,6 +82,10 @@ struct ControlDesign {
     bool visible = true;
     bool enabled = true;
     QString container;             // a frame's name; empty: the window itself
+    // For screen readers. A control with a caption is named by it; one without
+    // gets a name here. The description says more, and defaults to the tooltip.
+    QString accessibleName;
+    QString description;
 };
 
 enum class FormBorder {

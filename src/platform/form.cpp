@@ -231,6 +231,12 @@ QWidget *Form::createControl(const ControlDesign &design)
         widget->setFont(fontFor(design.font));
     if (!design.tooltip.isEmpty())
         widget->setToolTip(design.tooltip);
+    // Left unset, Qt names a control by its caption as it stands at the time,
+    // so cells and counts read what they show.
+    if (!design.accessibleName.isEmpty())
+        widget->setAccessibleName(design.accessibleName);
+    widget->setAccessibleDescription(design.description.isEmpty() ? design.tooltip
+                                                                  : design.description);
     if (const auto *button = std::get_if<Button>(&design.kind)) {
         if (button->isDefault)
             m_defaultButton = design.name;

@@ -70,6 +70,32 @@ void addBonusButtonsAbove(std::vector<ControlDesign> &controls)
     controls.push_back(bonusButton(40, QStringLiteral("Prémie"), 375, {}, {}));
 }
 
+// What a screen reader calls an arrow button: the line it inverts, and for a
+// diagonal where it starts, since two buttons may share one diagonal.
+QString edgeButtonAccessibleName(const EdgeButtonDesign &edge)
+{
+    const QPoint step = arrowStep(edge.arrow);
+    const int column = edge.gridX + step.x();
+    const int row = edge.gridY + step.y();
+    if (step.y() == 0)
+        return QStringLiteral("Obrátit řádek %1").arg(row);
+    if (step.x() == 0)
+        return QStringLiteral("Obrátit sloupec %1").arg(column);
+    const bool left = column == 1, top = row == 1;
+    // A diagonal from a corner right across the board is named by that corner.
+    const bool fromCorner = (left ? step.x() > 0 : column == kSide && step.x() < 0)
+                            && (top ? step.y() > 0 : row == kSide && step.y() < 0);
+    if (fromCorner)
+        return QStringLiteral("Obrátit úhlopříčku z %1 %2 rohu")
+            .arg(left ? QStringLiteral("levého") : QStringLiteral("pravého"),
+                 top ? QStringLiteral("horního") : QStringLiteral("dolního"));
+    return QStringLiteral("Obrátit úhlopříčku od sloupce %1, řádku %2 %3 %4")
+        .arg(column)
+        .arg(row)
+        .arg(step.x() > 0 ? QStringLiteral("vpravo") : QStringLiteral("vlevo"))
+        .arg(step.y() > 0 ? QStringLiteral("dolů") : QStringLiteral("nahoru"));
+}
+
 void addEdgeButtons(std::vector<ControlDesign> &controls)
 {
     for (const EdgeButtonDesign &edge : edgeButtonDesigns()) {
@@ -78,7 +104,10 @@ void addEdgeButtons(std::vector<ControlDesign> &controls)
         controls.push_back({.kind = Button{.style = ButtonStyle::Graphical, .picture = arrow},
                             .name = numbered("Command", edge.number),
                             .x = place.x(), .y = place.y(), .width = kEdgeButtonSize,
-                            .height = kEdgeButtonSize});
+                            .height = kEdgeButtonSize,
+                            .accessibleName = edgeButtonAccessibleName(edge),
+                            .description = QStringLiteral("Změní X na O a O na X v celé řadě, "
+                                                          "kam ukazuje šipka.")});
     }
 }
 
@@ -134,7 +163,10 @@ void addCells(std::vector<ControlDesign> &controls, const Board &start)
         controls.push_back({.kind = Label{}, .name = numbered("Label", number),
                             .caption = start.mark(number), .x = 960 + 360 * (column - 1),
                             .y = 1800 + 360 * (row - 1), .width = 255, .height = tall ? 375 : 255,
-                            .fore = kYellow, .font = kBoardFont});
+                            .fore = kYellow, .font = kBoardFont,
+                            .description = QStringLiteral("Pole ve sloupci %1, řádku %2")
+                                               .arg(column)
+                                               .arg(row)});
     }
 }
 

@@ -2,6 +2,8 @@
 #include "gametest.h"
 #include "board/edgebuttons.h"
 
+#include <QAccessible>
+
 using namespace gametest;
 using ruk::Form1;
 
@@ -16,6 +18,7 @@ private slots:
     void edgeButtons_data();
     void edgeButtons();
     void edgeButtonsSitOnTheirTwipsPlaces();
+    void screenReadersTellControlsApart();
     void strangeTextCountsAsO();
     void scoreNeverBelowOne_data();
     void scoreNeverBelowOne();
@@ -114,6 +117,50 @@ void TestForm1::edgeButtonsSitOnTheirTwipsPlaces()
         QCOMPARE(hit->objectName(), QStringLiteral("Command%1").arg(design.number));
         QCOMPARE(hit->size(), QSize(25, 25));
     }
+}
+
+namespace {
+// What a screen reader gets for a control.
+QString spoken(QWidget *widget, QAccessible::Text text = QAccessible::Name)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(text) : QStringLiteral("<none>");
+}
+} // namespace
+
+void TestForm1::screenReadersTellControlsApart()
+{
+    Form1 *form = showMain();
+    QSet<QString> names;
+    for (int number = 0; number < ruk::kEdgeButtons; ++number) {
+        const QString name = spoken(form->button(QStringLiteral("Command%1").arg(number)));
+        QVERIFY2(name.startsWith(QStringLiteral("Obrátit ")), qPrintable(name));
+        names.insert(name);
+    }
+    // Buttons that invert the same diagonal from its two ends still differ.
+    QCOMPARE(names.size(), ruk::kEdgeButtons);
+    const std::pair<const char *, QString> examples[] = {
+        {"Command1", QStringLiteral("Obrátit řádek 1")},
+        {"Command15", QStringLiteral("Obrátit sloupec 6")},
+        {"Command0", QStringLiteral("Obrátit úhlopříčku z levého horního rohu")},
+        {"Command30", QStringLiteral("Obrátit úhlopříčku z pravého dolního rohu")},
+        {"Command31", QStringLiteral("Obrátit úhlopříčku z levého dolního rohu")},
+        {"Command33", QStringLiteral("Obrátit úhlopříčku od sloupce 1, řádku 9 vlevo nahoru")},
+    };
+    for (const auto &[button, name] : examples)
+        QCOMPARE(spoken(form->button(QString::fromLatin1(button))), name);
+
+    // Captioned controls are read by what they show at the time, cells and counts included.
+    click(form, QStringLiteral("Command15"));
+    timers().advance(2);
+    QCOMPARE(spoken(form->cell(46)), form->cell(46)->text());
+    QCOMPARE(spoken(form->cell(46), QAccessible::Description),
+             QStringLiteral("Pole ve sloupci 6, řádku 1"));
+    QCOMPARE(spoken(form->label(QStringLiteral("Label83"))), counts(form).at(0));
+    QWidget *newGame = form->button(QStringLiteral("Command53"));
+    QCOMPARE(spoken(newGame), QStringLiteral("Nová hra"));
+    QCOMPARE(spoken(newGame, QAccessible::Description),
+             QStringLiteral("Chcete li začít hrát znovu, klikněte zde."));
 }
 
 void TestForm1::strangeTextCountsAsO()
