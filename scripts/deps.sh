@@ -18,6 +18,7 @@ test_packages=(
     imagemagick          # screenshots of that window
     procps               # ps, to watch the game end
     desktop-file-utils appstream # validate the menu entry and the metainfo
+    python3-pyatspi at-spi2-core dbus # play through the screen-reader interface
 )
 
 packages=("${run_packages[@]}")
