@@ -259,11 +259,15 @@ void Form1::connectBonuses()
 
 void Form1::startTimers()
 {
-    addTimer(QStringLiteral("X"), 1, [this] { tickX(); });
-    addTimer(QStringLiteral("Timer1"), 1, [this] { tickTimer1(); });
+    // What each timer reads: with none of it changed, its tick could change nothing.
+    addTimer(QStringLiteral("X"), 1, [this] { tickX(); })
+        ->watch(std::vector<QObject *>(m_cells.begin(), m_cells.end()));
+    addTimer(QStringLiteral("Timer1"), 1, [this] { tickTimer1(); })->watch({m_xCount});
     for (const BonusTrigger &trigger : bonusTriggers())
         addTimer(numbered("Timer", trigger.timer), trigger.intervalMs,
-                 [this, trigger] { tickTrigger(trigger); });
+                 [this, trigger] { tickTrigger(trigger); })
+            ->watch({trigger.count == WatchedCount::X ? m_xCount : m_oCount,
+                     button(numbered("Command", trigger.button))});
     addTimer(QStringLiteral("Timer13"), 1000, [this] { tickTimer13(); });
 }
 
