@@ -215,13 +215,21 @@ void TimerHub::advance(qint64 ms)
     m_now = target;
 }
 
+// The alarm counts whole milliseconds, finer than a 1 ms timer's phase can
+// matter: such a timer is served as soon as its due time is less than one away,
+// so a change shows at once rather than a millisecond later.
+qint64 TimerHub::servedBy(const Timer *timer, qint64 now)
+{
+    return timer->m_interval == 1 ? now + kNsPerMs - 1 : now;
+}
+
 void TimerHub::serveDue()
 {
     const qint64 now = clockNs();
     for (;;) {
         Timer *next = nullptr;
         for (Timer *timer : m_timers) {
-            if (!timer->m_running || timer->m_due > now || timer->asleep())
+            if (!timer->m_running || timer->m_due > servedBy(timer, now) || timer->asleep())
                 continue;
             if (!next || timer->m_due < next->m_due
                 || (timer->m_due == next->m_due && timer->m_order < next->m_order))
@@ -230,7 +238,7 @@ void TimerHub::serveDue()
         if (!next)
             break;
         const qint64 due = next->m_due;
-        next->m_due = next->phaseAtOrAfter(now + 1);
+        next->m_due = next->phaseAtOrAfter(servedBy(next, now) + 1);
         // A due time missed while a handler ran is skipped, not made up; one
         // that is merely a little late is served.
         if (now - due > kLateNs)
@@ -273,7 +281,7 @@ void TimerHub::schedule()
                 due = std::max(due, candidate->phaseAtOrAfter(
                                         now + (candidate->m_shownSecondUntil - shown) * kNsPerMs));
         }
-        earliest = std::min(earliest, due);
+        earliest = std::min(earliest, due - (servedBy(candidate, now) - now));
     }
     if (earliest == std::numeric_limits<qint64>::max()) {
         timer->stop();

@@ -110,6 +110,7 @@ private:
 
     // Real time: one precise alarm, armed for the earliest tick that may change something.
     qint64 clockNs() const;
+    static qint64 servedBy(const Timer *timer, qint64 now);
     void schedule();
     void serveDue();
 

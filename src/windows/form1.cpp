@@ -226,6 +226,9 @@ Form1::Form1() : Form(design())
     connectWindowButtons();
     connectBonuses();
     startTimers();
+    if ((m_latency = platform::LatencyProbe::createIfAsked(this)))
+        for (int number = 0; number < kEdgeButtons; ++number)
+            m_latency->watchPresses(button(numbered("Command", number)));
 }
 
 void Form1::connectEdgeButtons()
@@ -294,6 +297,8 @@ void Form1::clickEdgeButton(int number)
     for (int cellNumber : edgeButtonLine(number))
         m_board.invertCell(cellNumber);
     showCells();
+    if (m_latency)
+        m_latency->changed();
 }
 
 void Form1::invertByBonus(int firstCell, int lastCell)
@@ -323,6 +328,7 @@ void Form1::tickX()
     const QString count = numberText(m_board.xCount());
     platform::setCaption(m_scratch, count);
     platform::setCaption(m_xCount, count);
+    reportLatency();
 }
 
 void Form1::tickTimer1()
@@ -330,6 +336,17 @@ void Form1::tickTimer1()
     const int xCount = static_cast<int>(numberFromText(m_xCount->text()).value_or(0));
     platform::setCaption(m_oCount, numberText(oCountFor(xCount)));
     platform::setCaption(m_score, numberText(scoreFor(xCount)));
+    reportLatency();
+}
+
+void Form1::reportLatency()
+{
+    if (!m_latency)
+        return;
+    const int xCount = m_board.xCount();
+    if (m_xCount->text() == numberText(xCount) && m_oCount->text() == numberText(oCountFor(xCount))
+        && m_score->text() == numberText(scoreFor(xCount)))
+        m_latency->shown();
 }
 
 void Form1::tickTrigger(const BonusTrigger &trigger)
