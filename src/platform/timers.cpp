@@ -277,9 +277,11 @@ void TimerHub::schedule()
         qint64 due = candidate->m_due;
         if (candidate->m_showsSecond) {
             const qint64 shown = candidate->m_clock().toMSecsSinceEpoch();
+            // One millisecond more: the wall clock counts whole ones, and a
+            // wake-up just before the second turns would only sleep again.
             if (shown >= candidate->m_shownSecondFrom && shown < candidate->m_shownSecondUntil)
                 due = std::max(due, candidate->phaseAtOrAfter(
-                                        now + (candidate->m_shownSecondUntil - shown) * kNsPerMs));
+                                        now + (candidate->m_shownSecondUntil - shown + 1) * kNsPerMs));
         }
         earliest = std::min(earliest, due - (servedBy(candidate, now) - now));
     }
