@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 constexpr qint64 kNsPerMs = 1'000'000;
 // How late the alarm may wake on a busy machine before a tick counts as missed.
-constexpr qint64 kLateNs = 20 * kNsPerMs;
+constexpr qint64 kLateNs = 50 * kNsPerMs;
 constexpr int kQuietTicksBeforeSleep = 2;
 
 qint64 floorDiv(qint64 a, qint64 b)

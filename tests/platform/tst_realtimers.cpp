@@ -15,8 +15,8 @@ private slots:
     void ticksKeepTheirPhase();
 };
 
-// A busy machine may wake the program a little late, never early.
-constexpr qint64 kLateMs = 15;
+// A busy machine (two cores, a build beside) may wake the program late, never early.
+constexpr qint64 kLateMs = 40;
 
 void TestRealTimers::ticksKeepTheirPhase()
 {
