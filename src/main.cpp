@@ -39,6 +39,11 @@ int main(int argc, char *argv[])
     // The game takes no command line; Qt's own options (-reverse, -platform,
     // -qwindowgeometry, ...) must not change it either, so Qt sees the name only.
     int qtArgc = argc > 0 ? 1 : 0;
+    // With shared-memory images every repaint, even the credit line's blink,
+    // wakes a second thread for the X server's completion event; the window
+    // is small enough to send its pixels over the connection instead.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("RUK"));
     QApplication::setOrganizationDomain(QStringLiteral("ruk.cz"));

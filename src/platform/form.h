@@ -51,11 +51,14 @@ private:
 
 void setForeColour(QWidget *widget, QRgb colour);
 
-// Shows the given label text only when it differs, so idle ticks repaint nothing.
+// The one way captions change: shows the text only when it differs, so idle
+// ticks repaint nothing, and wakes the timers that read this label.
 inline void setCaption(QLabel *label, const QString &text)
 {
-    if (label->text() != text)
+    if (label->text() != text) {
         label->setText(text);
+        TimerHub::instance().changed(label);
+    }
 }
 
 } // namespace platform

@@ -1,25 +1,49 @@
-// Timer hub: real QTimers in the game, a virtual clock in tests.
+// Timer hub: one precise alarm on the monotonic clock in the game, a virtual clock in tests.
 #include "timers.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 namespace platform {
+
+namespace {
+constexpr qint64 kNsPerMs = 1'000'000;
+// How late the alarm may wake on a busy machine before a tick counts as missed.
+constexpr qint64 kLateNs = 50 * kNsPerMs;
+constexpr int kQuietTicksBeforeSleep = 2;
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+// Showing or hiding a watched control counts as a change, like a new caption.
+class VisibilityWatch : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            TimerHub::instance().changed(watched);
+        return false;
+    }
+};
+
+QPointer<QTimer> &alarm()
+{
+    static QPointer<QTimer> timer;
+    return timer;
+}
+} // namespace
 
 Timer::Timer(const QString &name, int intervalMs, QObject *parent)
     : QObject(parent), m_interval(std::max(1, intervalMs))
 {
     setObjectName(name);
-    TimerHub &hub = TimerHub::instance();
-    if (hub.isVirtual()) {
-        m_due = hub.now() + m_interval;
-    } else {
-        m_realTimer = new QTimer(this);
-        m_realTimer->setInterval(m_interval);
-        connect(m_realTimer, &QTimer::timeout, this, &Timer::fire);
-        m_realTimer->start();
-    }
-    hub.add(this);
+    TimerHub::instance().add(this);
 }
 
 Timer::~Timer()
@@ -30,14 +54,61 @@ Timer::~Timer()
 void Timer::stop()
 {
     m_running = false;
-    if (m_realTimer)
-        m_realTimer->stop();
+}
+
+void Timer::watch(const std::vector<QObject *> &controls)
+{
+    m_watching = true;
+    for (QObject *control : controls)
+        if (control)
+            TimerHub::instance().watch(this, control);
+}
+
+void Timer::followSeconds(std::function<QDateTime()> clock)
+{
+    m_clock = std::move(clock);
+}
+
+qint64 Timer::phaseAtOrAfter(qint64 time) const
+{
+    const qint64 step = m_interval * kNsPerMs;
+    const qint64 first = m_created + step;
+    if (time <= first)
+        return first;
+    return m_created + (floorDiv(time - m_created - 1, step) + 1) * step;
+}
+
+bool Timer::asleep() const
+{
+    return m_watching && !m_changed && m_quietTicks >= kQuietTicksBeforeSleep;
+}
+
+bool Timer::mayChangeSomething() const
+{
+    if (asleep())
+        return false;
+    if (m_showsSecond) {
+        const qint64 shown = m_clock().toMSecsSinceEpoch();
+        if (shown >= m_shownSecondFrom && shown < m_shownSecondUntil)
+            return false;
+    }
+    return true;
 }
 
 void Timer::fire()
 {
     if (!m_running || TimerHub::instance().isHeld())
         return;
+    // Read before the tick: should the second turn during it, the next tick
+    // comes a second early rather than a second late.
+    if (m_clock) {
+        m_shownSecondFrom = m_clock().toMSecsSinceEpoch();
+        m_shownSecondUntil = (floorDiv(m_shownSecondFrom, 1000) + 1) * 1000;
+        m_showsSecond = true;
+    }
+    // Cleared first: what the tick itself changes in watched controls wakes it again.
+    m_quietTicks = m_changed ? 0 : m_quietTicks + 1;
+    m_changed = false;
     emit tick();
 }
 
@@ -53,14 +124,70 @@ void TimerHub::useVirtualTime()
     m_virtual = true;
 }
 
+qint64 TimerHub::clockNs() const
+{
+    if (m_virtual)
+        return m_now * kNsPerMs;
+    return m_clock.nsecsElapsed();
+}
+
 void TimerHub::add(Timer *timer)
 {
+    if (!m_virtual && !m_clock.isValid())
+        m_clock.start();
+    // Whole milliseconds, so timers made together share their phase.
+    timer->m_created = (floorDiv(clockNs() - 1, kNsPerMs) + 1) * kNsPerMs;
+    timer->m_due = timer->m_created + timer->m_interval * kNsPerMs;
+    timer->m_order = ++m_created;
     m_timers.push_back(timer);
+    schedule();
 }
 
 void TimerHub::remove(Timer *timer)
 {
     m_timers.erase(std::remove(m_timers.begin(), m_timers.end(), timer), m_timers.end());
+    for (QObject *control : timer->m_watched) {
+        auto found = m_watchers.find(control);
+        if (found == m_watchers.end())
+            continue;
+        std::erase(found.value(), timer);
+        if (found.value().empty())
+            m_watchers.erase(found);
+    }
+}
+
+void TimerHub::watch(Timer *timer, QObject *control)
+{
+    timer->m_watched.push_back(control);
+    m_watchers[control].push_back(timer);
+    if (!m_visibilityWatch)
+        m_visibilityWatch = new VisibilityWatch;
+    control->installEventFilter(m_visibilityWatch);
+}
+
+void TimerHub::changed(const QObject *control)
+{
+    const auto found = m_watchers.constFind(control);
+    if (found == m_watchers.constEnd())
+        return;
+    // Copied: a tick run from here could add or remove watchers.
+    const std::vector<Timer *> watchers = found.value();
+    for (Timer *timer : watchers)
+        wake(timer);
+}
+
+void TimerHub::wake(Timer *timer)
+{
+    const bool wasAsleep = timer->asleep();
+    timer->m_changed = true;
+    if (!wasAsleep || m_virtual)
+        return; // virtual ticks keep their due times even while asleep
+    // Asleep, it let its due times pass; it comes back at its own next tick.
+    const qint64 reference = m_serving >= 0 ? m_serving : clockNs();
+    if (timer->m_due < reference)
+        timer->m_due = timer->phaseAtOrAfter(reference);
+    if (m_serving < 0)
+        schedule();
 }
 
 Timer *TimerHub::nextDueBy(qint64 limit) const
@@ -77,12 +204,105 @@ void TimerHub::advance(qint64 ms)
     Q_ASSERT(m_virtual);
     const qint64 target = m_now + ms;
     // A tick may create or destroy timers, so the list is searched afresh each time.
-    while (Timer *timer = nextDueBy(target)) {
-        m_now = timer->m_due;
-        timer->m_due += timer->m_interval;
-        timer->fire();
+    while (Timer *timer = nextDueBy(target * kNsPerMs)) {
+        m_serving = timer->m_due;
+        m_now = timer->m_due / kNsPerMs;
+        timer->m_due += timer->m_interval * kNsPerMs;
+        if (timer->mayChangeSomething())
+            timer->fire();
     }
+    m_serving = -1;
     m_now = target;
+}
+
+// The alarm counts whole milliseconds, finer than a 1 ms timer's phase can
+// matter: such a timer is served as soon as its due time is less than one away,
+// so a change shows at once rather than a millisecond later.
+qint64 TimerHub::servedBy(const Timer *timer, qint64 now)
+{
+    return timer->m_interval == 1 ? now + kNsPerMs - 1 : now;
+}
+
+void TimerHub::serveDue()
+{
+    const qint64 now = clockNs();
+    for (;;) {
+        Timer *next = nullptr;
+        for (Timer *timer : m_timers) {
+            if (!timer->m_running || timer->m_due > servedBy(timer, now) || timer->asleep())
+                continue;
+            if (!next || timer->m_due < next->m_due
+                || (timer->m_due == next->m_due && timer->m_order < next->m_order))
+                next = timer;
+        }
+        if (!next)
+            break;
+        const qint64 due = next->m_due;
+        next->m_due = next->phaseAtOrAfter(servedBy(next, now) + 1);
+        // A due time missed while a handler ran is skipped, not made up; one
+        // that is merely a little late is served.
+        if (now - due > kLateNs)
+            continue;
+        m_serving = due;
+        if (next->mayChangeSomething())
+            next->fire();
+    }
+    m_serving = -1;
+    schedule();
+}
+
+void TimerHub::schedule()
+{
+    if (m_virtual)
+        return;
+    QTimer *timer = alarm();
+    if (!timer) {
+        if (!QCoreApplication::instance())
+            return;
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, [this] { serveDue(); });
+        alarm() = timer;
+    }
+    if (isHeld()) {
+        timer->stop();
+        return;
+    }
+    const qint64 now = clockNs();
+    qint64 earliest = std::numeric_limits<qint64>::max();
+    for (const Timer *candidate : m_timers) {
+        if (!candidate->m_running || candidate->asleep())
+            continue;
+        qint64 due = candidate->m_due;
+        if (candidate->m_showsSecond) {
+            const qint64 shown = candidate->m_clock().toMSecsSinceEpoch();
+            // One millisecond more: the wall clock counts whole ones, and a
+            // wake-up just before the second turns would only sleep again.
+            if (shown >= candidate->m_shownSecondFrom && shown < candidate->m_shownSecondUntil)
+                due = std::max(due, candidate->phaseAtOrAfter(
+                                        now + (candidate->m_shownSecondUntil - shown + 1) * kNsPerMs));
+        }
+        earliest = std::min(earliest, due - (servedBy(candidate, now) - now));
+    }
+    if (earliest == std::numeric_limits<qint64>::max()) {
+        timer->stop();
+        return;
+    }
+    const qint64 wait = earliest <= now ? 0 : (earliest - now + kNsPerMs - 1) / kNsPerMs;
+    timer->start(static_cast<int>(std::min<qint64>(wait, std::numeric_limits<int>::max())));
+}
+
+void TimerHub::released()
+{
+    if (m_virtual)
+        return;
+    // What fell due while held is skipped, as if a handler had run that long.
+    const qint64 now = clockNs();
+    for (Timer *timer : m_timers)
+        if (timer->m_due <= now)
+            timer->m_due = timer->phaseAtOrAfter(now + 1);
+    schedule();
 }
 
 void TimerHub::stopAll()

@@ -1,17 +1,30 @@
 // Window timers on one hub that runs either on the real clock or on a virtual one for tests.
 #pragma once
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QTimer;
 
 namespace platform {
 
-// Runs from construction; the first tick comes one interval later. Ticks are
-// never queued up: a tick that is late is simply the next one.
+// Runs from construction; the N-th tick comes N intervals after creation.
+// Ticks are never queued up: a tick that is late is simply the next one.
+//
+// Most timers of the game poll: they read captions that only handlers change.
+// A timer told what it reads (watch) ticks only once one of those controls has
+// changed since its last tick, and one told that its texts follow the seconds
+// of a clock (followSeconds) only once that clock may show another second.
+// Either way it keeps its phase: it wakes at one of its own ticks. A tick that
+// could change nothing is not run, so an idle window costs no wake-ups. After
+// a change a watching timer still runs two quiet ticks before it sleeps, as a
+// polling timer would have; that costs two wake-ups per change, nothing idle.
 class Timer : public QObject {
     Q_OBJECT
 public:
@@ -22,17 +35,36 @@ public:
     bool isRunning() const { return m_running; }
     void stop();
 
+    // The controls whose caption (written through setCaption) or visibility
+    // this timer's tick depends on. Its first tick always runs.
+    void watch(const std::vector<QObject *> &controls);
+    // The tick shows texts of this clock that change only with its whole
+    // second; a clock set back also wakes the timer.
+    void followSeconds(std::function<QDateTime()> clock);
+
 signals:
     void tick();
 
 private:
     friend class TimerHub;
+    bool asleep() const;
+    bool mayChangeSomething() const;
     void fire();
+    qint64 phaseAtOrAfter(qint64 time) const;
 
-    int m_interval;
+    qint64 m_interval;          // ms
+    qint64 m_created = 0;       // hub time, ns
+    qint64 m_due = 0;           // hub time, ns: next tick not yet served
+    quint64 m_order = 0;        // among timers due together, the older one first
     bool m_running = true;
-    QTimer *m_realTimer = nullptr;
-    qint64 m_due = 0; // virtual time only
+    bool m_watching = false;
+    bool m_changed = true;      // a watched control changed since the last tick
+    int m_quietTicks = 0;       // ticks in a row that followed no change
+    std::vector<QObject *> m_watched;
+    std::function<QDateTime()> m_clock;
+    qint64 m_shownSecondFrom = 0;  // clock ms: the second the last tick showed
+    qint64 m_shownSecondUntil = 0;
+    bool m_showsSecond = false;
 };
 
 class TimerHub {
@@ -48,12 +80,20 @@ public:
 
     void stopAll();
 
+    // A control's caption or visibility changed: the timers watching it will
+    // tick at their next due time.
+    void changed(const QObject *control);
+
     // While held (a handler waiting in a message box, say), ticks are dropped
     // rather than run inside the waiting handler.
     class Hold {
     public:
         Hold() { ++instance().m_holds; }
-        ~Hold() { --instance().m_holds; }
+        ~Hold()
+        {
+            if (--instance().m_holds == 0)
+                instance().released();
+        }
         Hold(const Hold &) = delete;
         Hold &operator=(const Hold &) = delete;
     };
@@ -63,12 +103,26 @@ private:
     friend class Timer;
     void add(Timer *timer);
     void remove(Timer *timer);
+    void watch(Timer *timer, QObject *control);
     Timer *nextDueBy(qint64 limit) const;
+    void wake(Timer *timer);
+    void released();
+
+    // Real time: one precise alarm, armed for the earliest tick that may change something.
+    qint64 clockNs() const;
+    static qint64 servedBy(const Timer *timer, qint64 now);
+    void schedule();
+    void serveDue();
 
     std::vector<Timer *> m_timers;
+    QHash<const QObject *, std::vector<Timer *>> m_watchers;
     bool m_virtual = false;
-    qint64 m_now = 0;
+    qint64 m_now = 0;   // virtual time, ms
     int m_holds = 0;
+    quint64 m_created = 0;
+    qint64 m_serving = -1; // due time being served, ns
+    QElapsedTimer m_clock;
+    QObject *m_visibilityWatch = nullptr;
 };
 
 } // namespace platform

@@ -258,6 +258,9 @@ Form1::Form1() : Form(design())
     connectWindowButtons();
     connectBonuses();
     startTimers();
+    if ((m_latency = platform::LatencyProbe::createIfAsked(this)))
+        for (int number = 0; number < kEdgeButtons; ++number)
+            m_latency->watchPresses(button(numbered("Command", number)));
 }
 
 void Form1::connectEdgeButtons()
@@ -291,11 +294,15 @@ void Form1::connectBonuses()
 
 void Form1::startTimers()
 {
-    addTimer(QStringLiteral("X"), 1, [this] { tickX(); });
-    addTimer(QStringLiteral("Timer1"), 1, [this] { tickTimer1(); });
+    // What each timer reads: with none of it changed, its tick could change nothing.
+    addTimer(QStringLiteral("X"), 1, [this] { tickX(); })
+        ->watch(std::vector<QObject *>(m_cells.begin(), m_cells.end()));
+    addTimer(QStringLiteral("Timer1"), 1, [this] { tickTimer1(); })->watch({m_xCount});
     for (const BonusTrigger &trigger : bonusTriggers())
         addTimer(numbered("Timer", trigger.timer), trigger.intervalMs,
-                 [this, trigger] { tickTrigger(trigger); });
+                 [this, trigger] { tickTrigger(trigger); })
+            ->watch({trigger.count == WatchedCount::X ? m_xCount : m_oCount,
+                     button(numbered("Command", trigger.button))});
     addTimer(QStringLiteral("Timer13"), 1000, [this] { tickTimer13(); });
 }
 
@@ -322,6 +329,8 @@ void Form1::clickEdgeButton(int number)
     for (int cellNumber : edgeButtonLine(number))
         m_board.invertCell(cellNumber);
     showCells();
+    if (m_latency)
+        m_latency->changed();
 }
 
 void Form1::invertByBonus(int firstCell, int lastCell)
@@ -351,6 +360,7 @@ void Form1::tickX()
     const QString count = numberText(m_board.xCount());
     platform::setCaption(m_scratch, count);
     platform::setCaption(m_xCount, count);
+    reportLatency();
 }
 
 void Form1::tickTimer1()
@@ -358,6 +368,17 @@ void Form1::tickTimer1()
     const int xCount = static_cast<int>(numberFromText(m_xCount->text()).value_or(0));
     platform::setCaption(m_oCount, numberText(oCountFor(xCount)));
     platform::setCaption(m_score, numberText(scoreFor(xCount)));
+    reportLatency();
+}
+
+void Form1::reportLatency()
+{
+    if (!m_latency)
+        return;
+    const int xCount = m_board.xCount();
+    if (m_xCount->text() == numberText(xCount) && m_oCount->text() == numberText(oCountFor(xCount))
+        && m_score->text() == numberText(scoreFor(xCount)))
+        m_latency->shown();
 }
 
 void Form1::tickTrigger(const BonusTrigger &trigger)

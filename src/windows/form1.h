@@ -5,6 +5,7 @@
 #include "board/edgebuttons.h"
 #include "bonus/bonus.h"
 #include "platform/form.h"
+#include "platform/latencyprobe.h"
 
 #include <array>
 
@@ -44,6 +45,7 @@ private:
     void tickTimer1();
     void tickTrigger(const BonusTrigger &trigger);
     void tickTimer13();
+    void reportLatency();
 
     Board m_board;
     std::array<QLabel *, kCells> m_cells{};
@@ -53,6 +55,7 @@ private:
     QLabel *m_xCount = nullptr;
     QLabel *m_oCount = nullptr;
     QLabel *m_score = nullptr;
+    platform::LatencyProbe *m_latency = nullptr; // measuring only
 };
 
 // Gives a picture of another window the main window's background, even after

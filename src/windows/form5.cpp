@@ -63,7 +63,7 @@ Form5::Form5() : Form(design())
     m_date = label(QStringLiteral("Label3"));
     connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this,
             [] { platform::WindowManager::instance().close(window::Form5); });
-    addTimer(QStringLiteral("Timer1"), 1, [this] { tickTimer1(); });
+    addTimer(QStringLiteral("Timer1"), 1, [this] { tickTimer1(); })->followSeconds(now);
 }
 
 void Form5::tickTimer1()

@@ -61,6 +61,8 @@ private slots:
     void timerFirstTickOneIntervalLater();
     void timersDueTogetherKeepTheirOrder();
     void stoppedOrHeldTimersDoNotTick();
+    void watchingTimerSleepsAndKeepsItsPhase();
+    void secondsTimerSleepsUntilTheNextSecond();
     void timerCreatedInATick();
     void stackingAndLooks();
     void picturesKeepOrScaleTheirSize();
@@ -155,6 +157,55 @@ void TestPlatform::stoppedOrHeldTimersDoNotTick()
     timer.stop();
     hub().advance(100);
     QCOMPARE(ticks, 1);
+}
+
+void TestPlatform::watchingTimerSleepsAndKeepsItsPhase()
+{
+    QWidget owner;
+    auto *label = new QLabel(QStringLiteral("a"), &owner);
+    auto *button = new QPushButton(&owner);
+    owner.show();
+    const qint64 created = hub().now();
+    Timer timer(QStringLiteral("W"), 100, &owner);
+    timer.watch({label, button});
+    QList<qint64> ticks;
+    connect(&timer, &Timer::tick, [&ticks, created] { ticks << hub().now() - created; });
+    hub().advance(450);
+    // The first tick, then two quiet ones, then it sleeps.
+    QCOMPARE(ticks, (QList<qint64>{100, 200, 300}));
+    platform::setCaption(label, QStringLiteral("a")); // the same text is no change
+    hub().advance(100);
+    QCOMPARE(ticks.size(), 3);
+    platform::setCaption(label, QStringLiteral("b"));
+    hub().advance(400);
+    QCOMPARE(ticks.mid(3), (QList<qint64>{600, 700, 800})); // on its phase
+    hub().advance(30);
+    button->hide();
+    hub().advance(400);
+    QCOMPARE(ticks.mid(6), (QList<qint64>{1000, 1100, 1200}));
+}
+
+void TestPlatform::secondsTimerSleepsUntilTheNextSecond()
+{
+    QObject owner;
+    QDateTime clock(QDate(1999, 12, 31), QTime(23, 59, 58, 500));
+    Timer timer(QStringLiteral("S"), 1, &owner);
+    timer.followSeconds([&clock] { return clock; });
+    int ticks = 0;
+    connect(&timer, &Timer::tick, [&ticks] { ++ticks; });
+    hub().advance(5);
+    QCOMPARE(ticks, 1);
+    clock = clock.addMSecs(499);
+    hub().advance(5);
+    QCOMPARE(ticks, 1);
+    clock = clock.addMSecs(1); // 23:59:59.000
+    hub().advance(1);
+    QCOMPARE(ticks, 2);
+    clock = clock.addSecs(-3600); // set back: shown at once
+    hub().advance(1);
+    QCOMPARE(ticks, 3);
+    hub().advance(10);
+    QCOMPARE(ticks, 3);
 }
 
 void TestPlatform::timerCreatedInATick()

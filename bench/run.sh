@@ -1,0 +1,166 @@
+#!/bin/bash
+# Start-up time, memory, idle cost and click latency of RUK beside a minimal Qt window and four
+# desktop games, all under one Xvfb; run by hand on a quiet machine: bench/run.sh
+set -u
+# KMines and the GNOME games want a session bus.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+    exec dbus-run-session -- "$0" "$@"
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+runs=${RUNS:-5}
+idle=${IDLE:-10}
+builddir=${BUILD_DIR:-$root/build-bench}
+rukbuild=${RUK_BUILD:-$builddir/ruk}
+out=$(mktemp -d)
+export XDG_RUNTIME_DIR=$out/runtime
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+trap 'kill $xvfb 2>/dev/null; rm -rf "$out"' EXIT
+
+# RUK and the minimal window, both built for release with the same compiler.
+cmake -S "$root" -B "$rukbuild" -DCMAKE_BUILD_TYPE=Release >/dev/null &&
+    cmake --build "$rukbuild" --target ruk -j2 >/dev/null || exit 1
+cmake -S "$here/minimal" -B "$builddir/minimal" -DCMAKE_BUILD_TYPE=Release >/dev/null &&
+    cmake --build "$builddir/minimal" -j2 >/dev/null || exit 1
+
+missing=()
+for package in sgt-puzzles lightsoff gnome-mines kmines xdotool xvfb; do
+    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null || exit 1
+fi
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+sleep 1
+
+# RUK plays nothing here: its folder holds no music.
+scratch=$out/scratch
+mkdir -p "$scratch"
+
+# name|command|window title (regular expression)
+programs=(
+    "minimal Qt 6 window|$builddir/minimal/minimalqt|^Minimal Qt$"
+    "RUK|$rukbuild/ruk|^RUK verze"
+    "sgt-puzzles Flip|/usr/games/sgt-flip|^Flip$"
+    "Lights Off|/usr/games/lightsoff|^(Lights Off|Puzzle [0-9]+)$"
+    "GNOME Mines|/usr/games/gnome-mines|^Mines$"
+    "KMines|/usr/games/kmines|KMines"
+)
+
+switches() { # context switches of all threads of $1
+    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'
+}
+cputicks() { awk '{ print $14 + $15 }' /proc/"$1"/stat; }
+mapped() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# measure NAME COMMAND TITLE FULL: appends "name map_ms pss_kib rss_kib cpu_pct wakeups" to results
+measure() {
+    local name=$1 command=$2 title=$3 full=$4 start end pid
+    # The X server reports the map of a top-level window to whoever listens on
+    # the root window; xev prints it as it happens.
+    rm -f "$out/fifo"; mkfifo "$out/fifo"
+    stdbuf -oL xev -root -event substructure >"$out/fifo" &
+    local listener=$! line
+    exec 3<"$out/fifo"
+    sleep 0.3
+    start=${EPOCHREALTIME/./}
+    (cd "$scratch" && exec $command >/dev/null 2>&1) &
+    pid=$!
+    end=
+    while read -r -t 20 -u 3 line; do
+        case $line in *"override NO"*) end=${EPOCHREALTIME/./}; break ;; esac
+    done
+    kill $listener 2>/dev/null
+    wait $listener 2>/dev/null
+    exec 3<&-
+    [ -n "$end" ] || { echo "$name did not show a window" >&2; kill $pid; return; }
+    for wait in $(seq 100); do mapped "$title" && break; sleep 0.05; done
+    if [ "$full" = 1 ]; then
+        sleep $(awk -v s="$start" -v n="${EPOCHREALTIME/./}" 'BEGIN { d = 2 - (n - s) / 1e6; print (d > 0 ? d : 0) }')
+        local pss rss s0 c0 s1 c1
+        pss=$(awk '/^Pss:/ { print $2 }' /proc/$pid/smaps_rollup)
+        rss=$(awk '/^Rss:/ { print $2 }' /proc/$pid/smaps_rollup)
+        s0=$(switches $pid); c0=$(cputicks $pid)
+        sleep "$idle"
+        s1=$(switches $pid); c1=$(cputicks $pid)
+        echo "$name|$(( end - start ))|$pss|$rss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')" >>"$out/results"
+    fi
+    kill $pid 2>/dev/null
+    wait $pid 2>/dev/null
+    for wait in $(seq 100); do mapped "$title" || break; sleep 0.05; done
+}
+
+echo "Warm-up..." >&2
+for entry in "${programs[@]}"; do
+    IFS='|' read -r name command title <<<"$entry"
+    measure "$name" "$command" "$title" 0
+done
+for run in $(seq "$runs"); do
+    echo "Run $run of $runs..." >&2
+    for entry in "${programs[@]}"; do
+        IFS='|' read -r name command title <<<"$entry"
+        measure "$name" "$command" "$title" 1
+    done
+done
+
+# RUK with the clock open: idle cost only.
+echo "RUK with the clock open..." >&2
+for run in $(seq "$runs"); do
+    (cd "$scratch" && exec "$rukbuild/ruk" >/dev/null 2>&1) &
+    pid=$!
+    wid=$(xdotool search --sync --onlyvisible --name "^RUK verze" | head -1)
+    xdotool mousemove --window "$wid" 450 266 click 1
+    xdotool search --sync --onlyvisible --name "Hodiny" >/dev/null
+    sleep 2
+    s0=$(switches $pid); c0=$(cputicks $pid)
+    sleep "$idle"
+    s1=$(switches $pid); c1=$(cputicks $pid)
+    echo "RUK, clock open|0|0|0|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')" >>"$out/results"
+    kill $pid; wait $pid 2>/dev/null
+    while mapped "^RUK verze"; do sleep 0.05; done
+done
+
+# Click latency, measured inside RUK: mouse press on an edge button to all three counts new.
+echo "Click latency..." >&2
+(cd "$scratch" && RUK_MEASURE_LATENCY=1 exec "$rukbuild/ruk" >/dev/null 2>"$out/latency") &
+pid=$!
+wid=$(xdotool search --sync --onlyvisible --name "^RUK verze" | head -1)
+sleep 1
+for click in $(seq 60); do
+    # Command11 above column 3 and Command1 left of row 1, in turn.
+    if [ $((click % 2)) = 0 ]; then xdotool mousemove --window "$wid" 93 100 click 1
+    else xdotool mousemove --window "$wid" 50 132 click 1; fi
+    sleep 0.15
+done
+sleep 0.5
+kill $pid; wait $pid 2>/dev/null
+
+python3 - "$out/results" "$out/latency" <<'PY'
+import statistics, sys
+rows = {}
+for line in open(sys.argv[1]):
+    name, *values = line.strip().split('|')
+    rows.setdefault(name, []).append([float(v) for v in values])
+base = rows.get('minimal Qt 6 window')
+def med(name, i):
+    return statistics.median(r[i] for r in rows[name])
+def cell(name, i, scale, fmt):
+    values = [r[i] / scale for r in rows[name]]
+    return f"{fmt.format(statistics.median(values))} ({fmt.format(min(values))}–{fmt.format(max(values))})"
+print("| Program | Window mapped, ms | PSS, MiB | RSS, MiB | Idle CPU, % of a core | Wake-ups/s | Mapped ÷ minimal | PSS ÷ minimal |")
+print("|---|---|---|---|---|---|---|---|")
+for name in rows:
+    clock = name.endswith('clock open')
+    ratio = lambda i: '' if clock or not base else f"{med(name, i) / med('minimal Qt 6 window', i):.2f}"
+    print(f"| {name} | {'' if clock else cell(name, 0, 1000, '{:.0f}')} | {'' if clock else cell(name, 1, 1024, '{:.1f}')} | "
+          f"{'' if clock else cell(name, 2, 1024, '{:.1f}')} | {cell(name, 3, 1, '{:.2f}')} | {cell(name, 4, 1, '{:.1f}')} | "
+          f"{ratio(0)} | {ratio(1)} |")
+latencies = [float(l.split()[-1]) for l in open(sys.argv[2]) if l.startswith('RUK latency-ms')]
+if latencies:
+    print(f"\nClick on an edge button to all three counts new ({len(latencies)} clicks): "
+          f"median {statistics.median(latencies):.2f} ms, max {max(latencies):.2f} ms")
+PY

@@ -1,0 +1,37 @@
+// Click-to-labels latency, measured only when RUK_MEASURE_LATENCY=1 is in the environment.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class QWidget;
+
+namespace platform {
+
+// Stamps a mouse press on the watched controls; the window says when the
+// change it caused has reached its labels. Each figure goes to stderr as
+// "RUK latency-ms <press to labels>", so a benchmark can read them.
+class LatencyProbe : public QObject {
+public:
+    // Null unless measuring was asked for.
+    static LatencyProbe *createIfAsked(QObject *parent);
+
+    void watchPresses(QWidget *control);
+    // The handler of the pressed control changed what the labels show.
+    void changed() { m_changed = m_pressed; }
+    // The labels now show it; reports once per press.
+    void shown();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit LatencyProbe(QObject *parent) : QObject(parent) { m_clock.start(); }
+
+    QElapsedTimer m_clock;
+    qint64 m_pressAt = 0;
+    bool m_pressed = false;
+    bool m_changed = false;
+};
+
+} // namespace platform
