@@ -283,6 +283,13 @@ struct TextRecordFile::Impl {
     bool writeFailed = false;
 
     bool open() const { return input || output; }
+
+    void startWriting(std::unique_ptr<QSaveFile> file)
+    {
+        output = std::move(file);
+        budget = g_writeBudget;
+        writeFailed = false;
+    }
 };
 
 TextRecordFile::TextRecordFile() : d(std::make_unique<Impl>()) {}
@@ -321,9 +328,7 @@ bool TextRecordFile::openForOutput(const QString &path)
     auto output = std::make_unique<QSaveFile>(path);
     if (!output->open(QIODevice::WriteOnly))
         return false;
-    d->output = std::move(output);
-    d->budget = g_writeBudget;
-    d->writeFailed = false;
+    d->startWriting(std::move(output));
     g_openFile = this;
     return true;
 }
@@ -356,9 +361,7 @@ bool TextRecordFile::openForAppend(const QString &path)
                 return false;
         }
     }
-    d->output = std::move(output);
-    d->budget = g_writeBudget;
-    d->writeFailed = false;
+    d->startWriting(std::move(output));
     g_openFile = this;
     return true;
 }
