@@ -4,11 +4,12 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QtDebug>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,20 +37,105 @@ bool usablePath(const QString &path)
     return !path.isEmpty() && !path.contains(QChar(u'\0'));
 }
 
+// The faults tests have put in place, newest first.
+testing::ScopedFault *g_faults = nullptr;
+
+using testing::FileFault;
+using testing::FileOperation;
+
+int errorNumber(FileFault fault)
+{
+    switch (fault) {
+    case FileFault::NoSpace:
+        return ENOSPC;
+    case FileFault::NoAccess:
+        return EACCES;
+    case FileFault::IsFolder:
+        return EISDIR;
+    case FileFault::IoError:
+    case FileFault::ShortWrite:
+        break;
+    }
+    return EIO;
+}
+
+// The system calls that reading and writing make, each a place where a test
+// may put a fault. With no fault alive, one test of a pointer is all they add.
+// A fault gives what the system would: -1 with errno set, before the real call
+// is made, so the file system is left exactly as a refused call leaves it.
+const testing::ScopedFault *faultFor(FileOperation operation)
+{
+    if (!g_faults) [[likely]]
+        return nullptr;
+    return testing::ScopedFault::take(operation);
+}
+
+int failWith(const testing::ScopedFault *fault)
+{
+    errno = errorNumber(fault->fault());
+    return -1;
+}
+
+int systemOpen(FileOperation operation, const char *path, int flags, mode_t mode = 0)
+{
+    if (const auto *fault = faultFor(operation))
+        return failWith(fault);
+    return ::open(path, flags, mode);
+}
+
+ssize_t systemWrite(int fd, const char *data, size_t size)
+{
+    if (const auto *fault = faultFor(FileOperation::Write)) {
+        if (fault->fault() != FileFault::ShortWrite || size == 0)
+            return failWith(fault);
+        size = size > 1 ? size / 2 : size;
+    }
+    return ::write(fd, data, size);
+}
+
+int systemSync(int fd)
+{
+    if (const auto *fault = faultFor(FileOperation::Sync))
+        return failWith(fault);
+    return ::fsync(fd);
+}
+
+int systemClose(int fd)
+{
+    if (const auto *fault = faultFor(FileOperation::Close)) {
+        // The descriptor is gone all the same, as after a real failed close.
+        ::close(fd);
+        return failWith(fault);
+    }
+    return ::close(fd);
+}
+
+int systemRename(const char *from, const char *to)
+{
+    if (const auto *fault = faultFor(FileOperation::Rename))
+        return failWith(fault);
+    return ::rename(from, to);
+}
+
 // Opens a plain file for reading. The open itself must not wait on a pipe, so
 // it is non-blocking, and the type is checked on the open handle, not on the
-// name, so nothing can be swapped in between.
+// name, so nothing can be swapped in between. On failure errno tells why.
 std::unique_ptr<QFile> openPlainFile(const QString &path)
 {
-    if (!usablePath(path))
+    if (!usablePath(path)) {
+        errno = EINVAL;
         return nullptr;
+    }
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = systemOpen(FileOperation::OpenToRead, native.constData(),
+                              O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return nullptr;
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
+        errno = error;
         return nullptr;
     }
     const int flags = ::fcntl(fd, F_GETFL);
@@ -58,6 +144,7 @@ std::unique_ptr<QFile> openPlainFile(const QString &path)
     auto file = std::make_unique<QFile>();
     if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
+        errno = EIO;
         return nullptr;
     }
     return file;
@@ -72,6 +159,137 @@ bool writableTarget(const QString &path)
     const QFileInfo info(path);
     return !info.exists() || info.isFile();
 }
+
+// The file a write to path lands in: a symbolic link is followed, so the
+// link stays and the file it points to is replaced. Empty for a loop.
+QString finalTarget(const QString &path)
+{
+    constexpr int kMaxLinks = 40;
+    QString target = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            return target;
+        target = info.symLinkTarget();
+    }
+    return {};
+}
+
+// A new file written under a temporary name beside its target and renamed
+// over it only once every byte is on the medium. Whatever fails on the way,
+// the temporary file goes and the target stays as it was. (The Qt save file
+// will not do here: it renames even when pushing the bytes to the medium or
+// closing the file failed, which is where a full network or quota-bound disk
+// first says so, and the target is then replaced by a file missing its end.)
+class PendingFile {
+public:
+    PendingFile() = default;
+    PendingFile(const PendingFile &) = delete;
+    PendingFile &operator=(const PendingFile &) = delete;
+    ~PendingFile() { discard(); }
+
+    bool create(const QString &path)
+    {
+        const QString target = finalTarget(path);
+        if (target.isEmpty())
+            return fail(ELOOP);
+        m_target = QFile::encodeName(target);
+        struct stat existing {};
+        const bool exists = ::stat(m_target.constData(), &existing) == 0;
+        if (exists && !S_ISREG(existing.st_mode))
+            return fail(S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
+        // A file the player may not change is not replaced behind its back.
+        if (exists && ::access(m_target.constData(), W_OK) != 0)
+            return fail(errno);
+
+        // Nobody else may read the new bytes before they carry the old file's rights.
+        const mode_t mode = exists ? 0600 : 0666;
+        constexpr int kAttempts = 16;
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            m_temporary = m_target + '.' + randomSuffix() + '~';
+            m_fd = systemOpen(FileOperation::Create, m_temporary.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+            if (m_fd >= 0)
+                break;
+            if (errno != EEXIST)
+                break;
+        }
+        if (m_fd < 0) {
+            const int error = errno;
+            m_temporary.clear(); // not ours: nothing to remove
+            return fail(error);
+        }
+        if (exists)
+            ::fchmod(m_fd, existing.st_mode & 07777);
+        return true;
+    }
+
+    // All of the bytes, however many calls the system takes for them.
+    bool write(const char *data, qint64 size)
+    {
+        while (size > 0) {
+            const ssize_t written = systemWrite(m_fd, data, static_cast<size_t>(size));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written < 0)
+                return fail(errno);
+            if (written == 0)
+                return fail(ENOSPC); // no progress: the medium takes nothing more
+            data += written;
+            size -= written;
+        }
+        return true;
+    }
+
+    bool commit()
+    {
+        if (systemSync(m_fd) != 0)
+            return fail(errno);
+        const int fd = m_fd;
+        m_fd = -1;
+        if (systemClose(fd) != 0)
+            return fail(errno);
+        if (systemRename(m_temporary.constData(), m_target.constData()) != 0)
+            return fail(errno);
+        m_temporary.clear();
+        return true;
+    }
+
+    // The system's error number of the failure, 0 when none.
+    int error() const { return m_error; }
+
+private:
+    static QByteArray randomSuffix()
+    {
+        static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+        QByteArray suffix(6, Qt::Uninitialized);
+        for (char &c : suffix)
+            c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        return suffix;
+    }
+
+    bool fail(int error)
+    {
+        m_error = error;
+        discard();
+        return false;
+    }
+
+    void discard()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        if (!m_temporary.isEmpty())
+            ::unlink(m_temporary.constData());
+        m_temporary.clear();
+    }
+
+    QByteArray m_target;
+    QByteArray m_temporary;
+    int m_fd = -1;
+    int m_error = 0;
+};
 
 } // namespace
 
@@ -278,13 +496,15 @@ struct TextRecordFile::Impl {
     ReadFailure failure = ReadFailure::None;
 
     // Writing
-    std::unique_ptr<QSaveFile> output;
+    std::unique_ptr<PendingFile> output;
     qint64 budget = -1;
     bool writeFailed = false;
 
+    int error = 0;
+
     bool open() const { return input || output; }
 
-    void startWriting(std::unique_ptr<QSaveFile> file)
+    void startWriting(std::unique_ptr<PendingFile> file)
     {
         output = std::move(file);
         budget = g_writeBudget;
@@ -323,11 +543,16 @@ bool mayOpen(TextRecordFile *self)
 
 bool TextRecordFile::openForOutput(const QString &path)
 {
-    if (!mayOpen(this) || !writableTarget(path))
+    if (!mayOpen(this))
         return false;
-    auto output = std::make_unique<QSaveFile>(path);
-    if (!output->open(QIODevice::WriteOnly))
+    d->error = 0;
+    if (!writableTarget(path))
         return false;
+    auto output = std::make_unique<PendingFile>();
+    if (!output->create(path)) {
+        d->error = output->error();
+        return false;
+    }
     d->startWriting(std::move(output));
     g_openFile = this;
     return true;
@@ -335,7 +560,10 @@ bool TextRecordFile::openForOutput(const QString &path)
 
 bool TextRecordFile::openForAppend(const QString &path)
 {
-    if (!mayOpen(this) || !writableTarget(path))
+    if (!mayOpen(this))
+        return false;
+    d->error = 0;
+    if (!writableTarget(path))
         return false;
 
     // The old content goes into the new file first, so a failure anywhere
@@ -343,22 +571,30 @@ bool TextRecordFile::openForAppend(const QString &path)
     std::unique_ptr<QFile> old;
     if (QFileInfo::exists(path)) {
         old = openPlainFile(path);
-        if (!old)
+        if (!old) {
+            d->error = errno;
             return false;
+        }
     }
-    auto output = std::make_unique<QSaveFile>(path);
-    if (!output->open(QIODevice::WriteOnly))
+    auto output = std::make_unique<PendingFile>();
+    if (!output->create(path)) {
+        d->error = output->error();
         return false;
+    }
     if (old) {
         QByteArray chunk(kChunk, Qt::Uninitialized);
         for (;;) {
             const qint64 got = old->read(chunk.data(), chunk.size());
-            if (got < 0)
+            if (got < 0) {
+                d->error = EIO;
                 return false;
+            }
             if (got == 0)
                 break;
-            if (output->write(chunk.constData(), got) != got)
+            if (!output->write(chunk.constData(), got)) {
+                d->error = output->error();
                 return false;
+            }
         }
     }
     d->startWriting(std::move(output));
@@ -403,10 +639,12 @@ bool TextRecordFile::writeValue(const QString &text)
         d->output->write(bytes.constData(), d->budget);
         d->budget = 0;
         d->writeFailed = true;
+        d->error = ENOSPC;
         return false;
     }
-    if (d->output->write(bytes) != bytes.size()) {
+    if (!d->output->write(bytes.constData(), bytes.size())) {
         d->writeFailed = true;
+        d->error = d->output->error();
         return false;
     }
     if (d->budget >= 0)
@@ -435,10 +673,9 @@ bool TextRecordFile::closeFile()
 {
     bool ok = true;
     if (d->output) {
-        // QSaveFile::commit() in Qt 6.4 renames the file into place even when
-        // its last flush failed, and a saved game fits whole in that buffer:
-        // flush first, so a full medium leaves the old file where it was.
-        ok = !d->writeFailed && d->output->flush() && d->output->commit();
+        ok = !d->writeFailed && d->output->commit();
+        if (!ok && !d->writeFailed)
+            d->error = d->output->error();
         d->output.reset(); // uncommitted: the temporary file goes, the target stays
     }
     d->reader.reset();
@@ -446,6 +683,11 @@ bool TextRecordFile::closeFile()
     if (g_openFile == this)
         g_openFile = nullptr;
     return ok;
+}
+
+int TextRecordFile::lastError() const
+{
+    return d->error;
 }
 
 void TextRecordFile::closeAllFiles()
@@ -464,6 +706,37 @@ ScopedWriteFailure::ScopedWriteFailure(qint64 bytesBeforeFailure) : m_previous(g
 ScopedWriteFailure::~ScopedWriteFailure()
 {
     g_writeBudget = m_previous;
+}
+
+ScopedFault::ScopedFault(FileOperation operation, FileFault fault, int call)
+    : m_next(g_faults), m_operation(operation), m_fault(fault), m_call(call)
+{
+    g_faults = this;
+}
+
+ScopedFault::~ScopedFault()
+{
+    // Usually the newest, but any order of going is allowed.
+    for (ScopedFault **link = &g_faults; *link; link = &(*link)->m_next) {
+        if (*link == this) {
+            *link = m_next;
+            break;
+        }
+    }
+}
+
+const ScopedFault *ScopedFault::take(FileOperation operation)
+{
+    const ScopedFault *chosen = nullptr;
+    for (ScopedFault *fault = g_faults; fault; fault = fault->m_next) {
+        if (fault->m_operation != operation)
+            continue;
+        if (++fault->m_seen == fault->m_call && !chosen) {
+            fault->m_hit = true;
+            chosen = fault;
+        }
+    }
+    return chosen;
 }
 
 } // namespace testing

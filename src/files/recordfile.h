@@ -42,8 +42,11 @@ QString decodeRecordText(const QByteArray &bytes);
 // Record files belong to the user-interface thread.
 //
 // Writing goes to a temporary file beside the target, which closeFile()
-// renames over it. A file that is not closed with closeFile(), or whose
-// writing failed anywhere, leaves the target exactly as it was.
+// pushes to the medium, closes and renames over it. A file that is not closed
+// with closeFile(), or whose writing failed anywhere (a short write is carried
+// on, not taken as the end), leaves the target exactly as it was and no
+// temporary file behind. A target that is a symbolic link keeps its link: the
+// file it points to is replaced. A replaced file keeps its permissions.
 class TextRecordFile {
 public:
     enum class ReadFailure {
@@ -95,6 +98,11 @@ public:
 
     bool isOpen() const;
 
+    // The system's error number of the last open, write or close that failed;
+    // 0 when the last one succeeded or failed for a reason of its own (an
+    // empty path, a file already open elsewhere).
+    int lastError() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
@@ -114,6 +122,52 @@ public:
 
 private:
     qint64 m_previous;
+};
+
+// The calls to the system that record files make, where a fault can be put.
+enum class FileOperation {
+    OpenToRead, // an existing file, for input or for the old part of an append
+    Create,     // the new file that will take the target's place
+    Write,      // one write of bytes to the new file
+    Sync,       // pushing the new file's bytes to the medium
+    Close,      // closing the new file, the last chance for the medium to refuse
+    Rename,     // the new file over the target: after this the target is new
+};
+
+enum class FileFault {
+    NoSpace,    // ENOSPC
+    NoAccess,   // EACCES
+    IsFolder,   // EISDIR
+    IoError,    // EIO
+    ShortWrite, // a write takes half of its bytes (at least one); only for Write
+};
+
+// While one of these lives, the call-th call of the operation (counting from
+// 1 from when this was made) fails with the fault, and no other call does.
+// They may be nested; each counts calls on its own. With none alive the
+// calls go straight to the system.
+class ScopedFault {
+public:
+    ScopedFault(FileOperation operation, FileFault fault, int call = 1);
+    ~ScopedFault();
+    ScopedFault(const ScopedFault &) = delete;
+    ScopedFault &operator=(const ScopedFault &) = delete;
+
+    // Whether the failing call came.
+    bool hit() const { return m_hit; }
+
+    // For the file layer: whether this call of the operation is to fail, and
+    // how. Null when it is not.
+    static const ScopedFault *take(FileOperation operation);
+    FileFault fault() const { return m_fault; }
+
+private:
+    ScopedFault *m_next;
+    FileOperation m_operation;
+    FileFault m_fault;
+    int m_call;
+    int m_seen = 0;
+    bool m_hit = false;
 };
 
 } // namespace testing

@@ -3,6 +3,8 @@
 
 #include "recordfile.h"
 
+#include <cerrno>
+
 namespace ruk {
 
 namespace {
@@ -29,8 +31,13 @@ SaveStatus saveGame(const QString &path, const QStringList &cells)
 
     TextRecordFile::closeAllFiles();
     TextRecordFile file;
-    if (!file.openForOutput(path))
-        return SaveStatus::CannotCreate;
+    if (!file.openForOutput(path)) {
+        // A full medium may refuse even the empty new file; that is no
+        // matter of the name or the rights, and the player should hear so.
+        const int error = file.lastError();
+        return error == ENOSPC || error == EDQUOT ? SaveStatus::WriteFailed
+                                                  : SaveStatus::CannotCreate;
+    }
     bool written = file.writeValue(kTagLine) && file.writeValue(kVersionLine);
     for (const QString &cell : cells)
         written = written && file.writeValue(cell);

@@ -11,7 +11,8 @@ inline constexpr int kSavedCells = 81;
 enum class SaveStatus {
     Saved,
     CannotCreate, // empty name, missing folder, a folder as the name, no right to write
-    WriteFailed,  // the medium refused part of the write; the old file is untouched
+    WriteFailed,  // the medium refused the write or had no room even to begin
+                  // it; the old file is untouched
 };
 
 // Writes the cells (cell 1 first) to path; any earlier file there is replaced

@@ -45,23 +45,24 @@ std::optional<QString> firstField(const QString &path)
     return file.readField();
 }
 
-void writePlace(int place, const QString &scoreText, const QString &name, const QDateTime &now)
+bool writePlace(int place, const QString &scoreText, const QString &name, const QDateTime &now)
 {
     TextRecordFile file;
     if (!file.openForOutput(placeFileName(place)))
-        return;
-    file.writeValue(scoreText) && file.writeValue(name) && file.writeValue(dateText(now))
-        && file.writeValue(timeText(now));
-    file.closeFile(); // a failed write anywhere leaves the old place file as it was
+        return false;
+    const bool written = file.writeValue(scoreText) && file.writeValue(name)
+                      && file.writeValue(dateText(now)) && file.writeValue(timeText(now));
+    // A failed write anywhere leaves the old place file as it was.
+    return file.closeFile() && written;
 }
 
-void appendOther(const QString &name)
+bool appendOther(const QString &name)
 {
     TextRecordFile file;
     if (!file.openForAppend(othersFileName()))
-        return;
-    file.writeValue(name);
-    file.closeFile();
+        return false;
+    const bool written = file.writeValue(name);
+    return file.closeFile() && written;
 }
 
 } // namespace
@@ -76,7 +77,7 @@ QString othersFileName()
     return QStringLiteral("nejost.dat");
 }
 
-void rankResult(const QString &scoreText, const QString &name, const QDateTime &now)
+bool rankResult(const QString &scoreText, const QString &name, const QDateTime &now)
 {
     const qint64 score = scoreValue(scoreText);
     // A place that cannot be read is judged by the nearest readable place above.
@@ -84,12 +85,10 @@ void rankResult(const QString &scoreText, const QString &name, const QDateTime &
     for (int place = 1; place <= kPlaces; ++place) {
         if (const std::optional<QString> stored = firstField(placeFileName(place)))
             comparison = scoreValue(*stored);
-        if (score > comparison) {
-            writePlace(place, scoreText, name, now);
-            return;
-        }
+        if (score > comparison)
+            return writePlace(place, scoreText, name, now);
     }
-    appendOther(name);
+    return appendOther(name);
 }
 
 std::optional<PlaceRecord> readPlace(int place)

@@ -15,13 +15,14 @@ QString othersFileName(); // "nejost.dat"
 
 // Files a finished game's score, given as the score label's text, under the
 // name: into the first place whose stored score it beats, else appended to the
-// others file. Every failure is passed over silently.
+// others file. Every failure is passed over silently: the player is told
+// nothing, and the caller only learns whether the result was filed.
 // Scores compare as whole numbers (a sign and decimal digits, blanks around
 // allowed); any other text, the empty one included, counts as 0. A missing or
 // unreadable place is judged by the nearest readable place above it. A place
 // file is replaced whole, and neither it nor the others file is ever left half
 // written.
-void rankResult(const QString &scoreText, const QString &name, const QDateTime &now);
+bool rankResult(const QString &scoreText, const QString &name, const QDateTime &now);
 
 struct PlaceRecord {
     QString score;

@@ -1,6 +1,7 @@
 // Save, load and load-error windows: design, the lists, what "Ok" saves or loads, and failures.
 #include "common/scratchdir.h"
 #include "gametest.h"
+#include "files/recordfile.h"
 #include "files/savedgame.h"
 #include "platform/filelists.h"
 #include "platform/messagebox.h"
@@ -19,6 +20,9 @@ using ruk::Board;
 using ruk::Form1;
 
 using namespace testfiles;
+
+Q_DECLARE_METATYPE(ruk::testing::FileOperation)
+Q_DECLARE_METATYPE(ruk::testing::FileFault)
 
 namespace {
 
@@ -134,6 +138,8 @@ private slots:
     void failedSaveChangesNothing();
     void failedLoadChangesNothing_data();
     void failedLoadChangesNothing();
+    void faultOfTheMediumIsTold_data();
+    void faultOfTheMediumIsTold();
 
 private:
     platform::Form *openDialog(const QString &dialog);
@@ -608,6 +614,61 @@ void TestSaveDialogs::failedLoadChangesNothing()
     QCOMPARE(mainWindow(), main);
     QFile::setPermissions(inside("tajna.sav"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(snapshot(m_dir->path()), before);
+}
+
+void TestSaveDialogs::faultOfTheMediumIsTold_data()
+{
+    using ruk::testing::FileFault;
+    using ruk::testing::FileOperation;
+    QTest::addColumn<FileOperation>("operation");
+    QTest::addColumn<FileFault>("fault");
+    QTest::addColumn<QString>("reason");
+    const QString full = QStringLiteral("disk je možná plný");
+    QTest::newRow("no room for the new file") << FileOperation::Create << FileFault::NoSpace << full;
+    QTest::newRow("no right to create") << FileOperation::Create << FileFault::NoAccess
+                                        << QStringLiteral("nemáte právo");
+    QTest::newRow("medium full while writing") << FileOperation::Write << FileFault::NoSpace << full;
+    QTest::newRow("medium refuses at the close") << FileOperation::Close << FileFault::IoError << full;
+    QTest::newRow("no room for the new name") << FileOperation::Rename << FileFault::NoSpace << full;
+}
+
+void TestSaveDialogs::faultOfTheMediumIsTold()
+{
+    QFETCH(ruk::testing::FileOperation, operation);
+    QFETCH(ruk::testing::FileFault, fault);
+    QFETCH(QString, reason);
+    const QByteArray old = savedGameBytes(" Verze 1.0", 81);
+    writeBytes(inside("Pozice.sav"), old);
+
+    Form1 *main = showMain();
+    click(main, QStringLiteral("Command15"));
+    const Board played = main->board();
+    platform::Form *form = openDialog(kSave);
+    {
+        ruk::testing::ScopedFault injected(operation, fault);
+        click(form, QStringLiteral("Command1"));
+        QVERIFY(injected.hit());
+    }
+    QCOMPARE(m_messages.size(), 1);
+    const QString message = m_messages.takeFirst();
+    QVERIFY2(message.startsWith(QStringLiteral("Hru se nepodařilo uložit do souboru „Pozice.sav“.")),
+             qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Žádný soubor nebyl změněn.")), qPrintable(message));
+    QCOMPARE(snapshot(m_dir->path()), (QMap<QString, QByteArray>{{"Pozice.sav", old}}));
+
+    // The game goes on: the same window, the same board, still playable, and
+    // the next save, with the medium well again, goes through.
+    QVERIFY(!windows().find(kSave));
+    QCOMPARE(mainWindow(), main);
+    QCOMPARE(main->board(), played);
+    click(main, QStringLiteral("Command3"));
+    timers().advance(1);
+    const Board later = main->board();
+    QVERIFY(later != played);
+    click(openDialog(kSave), QStringLiteral("Command1"));
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('\n')));
+    QCOMPARE(ruk::loadGame(inside("Pozice.sav")).cells, marksOf(later));
 }
 
 QTEST_MAIN(TestSaveDialogs)
