@@ -20,6 +20,7 @@ using testing::ScopedFault;
 
 Q_DECLARE_METATYPE(FileOperation)
 Q_DECLARE_METATYPE(FileFault)
+Q_DECLARE_METATYPE(SaveStatus)
 
 namespace {
 
@@ -129,6 +130,8 @@ class TestFileFaults : public QObject {
 private slots:
     void faultLeavesOldOrNew_data();
     void faultLeavesOldOrNew();
+    void saveStatusTellsWhy_data();
+    void saveStatusTellsWhy();
     void folderAppearsBeforeTheRename();
     void noFaultWithoutItsCall();
     void replacingKeepsRightsAndLinks();
@@ -241,6 +244,33 @@ void TestFileFaults::faultLeavesOldOrNew()
         QCOMPARE(readBytes(target), newBytes + (written ? "Cyril\r\n" : ""));
     else
         QCOMPARE(readBytes(target), newBytes);
+}
+
+void TestFileFaults::saveStatusTellsWhy_data()
+{
+    // What the save window tells the player follows from this: a full medium
+    // is no matter of the name or the rights, even when it refuses the new
+    // file before a byte is written.
+    QTest::addColumn<FileOperation>("operation");
+    QTest::addColumn<FileFault>("fault");
+    QTest::addColumn<SaveStatus>("status");
+    QTest::newRow("create ENOSPC") << FileOperation::Create << FileFault::NoSpace << SaveStatus::WriteFailed;
+    QTest::newRow("create EACCES") << FileOperation::Create << FileFault::NoAccess << SaveStatus::CannotCreate;
+    QTest::newRow("create EISDIR") << FileOperation::Create << FileFault::IsFolder << SaveStatus::CannotCreate;
+    QTest::newRow("write ENOSPC") << FileOperation::Write << FileFault::NoSpace << SaveStatus::WriteFailed;
+    QTest::newRow("close EIO") << FileOperation::Close << FileFault::IoError << SaveStatus::WriteFailed;
+    QTest::newRow("rename EACCES") << FileOperation::Rename << FileFault::NoAccess << SaveStatus::WriteFailed;
+}
+
+void TestFileFaults::saveStatusTellsWhy()
+{
+    QFETCH(FileOperation, operation);
+    QFETCH(FileFault, fault);
+    QFETCH(SaveStatus, status);
+    ScratchDirectory scratch;
+    ScopedFault injected(operation, fault);
+    QCOMPARE(saveGame("Pozice.sav", cells("new")), status);
+    QVERIFY(snapshot().isEmpty());
 }
 
 void TestFileFaults::folderAppearsBeforeTheRename()
