@@ -206,7 +206,7 @@ public:
         const mode_t mode = exists ? 0600 : 0666;
         constexpr int kAttempts = 16;
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            m_temporary = m_target + '.' + randomSuffix() + '~';
+            m_temporary = temporaryName(m_target);
             m_fd = systemOpen(FileOperation::Create, m_temporary.constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
             if (m_fd >= 0)
@@ -259,13 +259,17 @@ public:
     int error() const { return m_error; }
 
 private:
-    static QByteArray randomSuffix()
+    // Beside the target, named after it so a file left by a crash tells
+    // whose it was; a long name is cut so the suffix still fits in a name.
+    static QByteArray temporaryName(const QByteArray &target)
     {
+        constexpr qsizetype kKeptNameBytes = 200;
         static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-        QByteArray suffix(6, Qt::Uninitialized);
-        for (char &c : suffix)
-            c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
-        return suffix;
+        const qsizetype nameStart = target.lastIndexOf('/') + 1;
+        QByteArray name = target.left(nameStart) + target.mid(nameStart, kKeptNameBytes) + '.';
+        for (int i = 0; i < 6; ++i)
+            name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        return name + '~';
     }
 
     bool fail(int error)

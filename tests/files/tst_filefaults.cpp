@@ -135,6 +135,7 @@ private slots:
     void folderAppearsBeforeTheRename();
     void noFaultWithoutItsCall();
     void replacingKeepsRightsAndLinks();
+    void longestNameSaves();
 };
 
 void TestFileFaults::faultLeavesOldOrNew_data()
@@ -325,6 +326,16 @@ void TestFileFaults::replacingKeepsRightsAndLinks()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     QCOMPARE(modeOf(placeFileName(1)), mode_t(0666 & ~mask));
+}
+
+void TestFileFaults::longestNameSaves()
+{
+    // The new file's temporary name must fit where the target's name fits.
+    ScratchDirectory scratch;
+    const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".sav");
+    QCOMPARE(saveGame(name, cells("long")), SaveStatus::Saved);
+    QCOMPARE(saveGame(name, cells("longer")), SaveStatus::Saved);
+    QCOMPARE(snapshot(), (QMap<QString, QByteArray>{{name, savedBytes(cells("longer"))}}));
 }
 
 QTEST_APPLESS_MAIN(TestFileFaults)
