@@ -139,7 +139,7 @@ enum class FileFault {
     NoAccess,   // EACCES
     IsFolder,   // EISDIR
     IoError,    // EIO
-    ShortWrite, // a write takes half of its bytes (at least one); only for Write
+    ShortWrite, // a write takes half of its bytes (at least one); elsewhere EIO
 };
 
 // While one of these lives, the call-th call of the operation (counting from
