@@ -1,4 +1,6 @@
 // Name entry and the top five: designs, filing the shown score, reading the place files once.
+#include "files/recordfile.h"
+#include "platform/messagebox.h"
 #include "scoretest.h"
 
 #include <QFont>
@@ -66,6 +68,7 @@ private slots:
     void openTopFiveOnlyComesToFront();
     void noMainWindowFilesNothing();
     void finishingLeavesTheGame();
+    void resultThatCannotBeWrittenIsLostQuietly();
 
 private:
     std::unique_ptr<ScratchDirectory> m_dir;
@@ -448,6 +451,37 @@ void TestScoreWindows::finishingLeavesTheGame()
     finishAs(QStringLiteral("Pepa"));
     QCOMPARE(fileLines(QStringLiteral("nejost.dat")), QStringList{"Pepa"});
     QCOMPARE(mainWindow(), main);
+}
+
+void TestScoreWindows::resultThatCannotBeWrittenIsLostQuietly()
+{
+    QStringList messages;
+    platform::setMessageSink([&messages](const QString &text) { messages << text; });
+    const QList<int> scores{50, 40, 30, 20, 10};
+    for (int place = 1; place <= 5; ++place)
+        writePlace(place, QString::number(scores[place - 1]), QStringLiteral("P%1").arg(place));
+    const QByteArray third = testfiles::readBytes(QStringLiteral("nej3.dat"));
+    Form1 *main = mainWithScore(35);
+    {
+        // The disk has no room left when place 3's new file is to take its name.
+        ruk::testing::ScopedFault full(ruk::testing::FileOperation::Rename,
+                                       ruk::testing::FileFault::NoSpace);
+        finishAs(QStringLiteral("Eva"));
+        QVERIFY(full.hit());
+    }
+    platform::setMessageSink({});
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    QCOMPARE(testfiles::readBytes(QStringLiteral("nej3.dat")), third);
+    QVERIFY(!QFile::exists(QStringLiteral("nejost.dat")));
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden).size(), 5);
+    // The top five still opens, with the places as they were, and the game goes on.
+    platform::Form *form10 = windows().find(kForm10);
+    QVERIFY(form10);
+    QCOMPARE(shownScores(form10), (QStringList{"50", "40", "30", "20", "10"}));
+    QVERIFY(!windows().find(kForm9));
+    QCOMPARE(mainWindow(), main);
+    finishAs(QStringLiteral("Eva"));
+    QCOMPARE(fileLines(QStringLiteral("nej3.dat")).mid(0, 2), (QStringList{"35", "Eva"}));
 }
 
 QTEST_MAIN(TestScoreWindows)
