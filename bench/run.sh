@@ -24,7 +24,7 @@ cmake -S "$here/minimal" -B "$builddir/minimal" -DCMAKE_BUILD_TYPE=Release >/dev
     cmake --build "$builddir/minimal" -j2 >/dev/null || exit 1
 
 missing=()
-for package in sgt-puzzles lightsoff gnome-mines kmines xdotool xvfb; do
+for package in sgt-puzzles lightsoff gnome-mines kmines xdotool xvfb pulseaudio gstreamer1.0-tools; do
     dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -139,7 +139,54 @@ done
 sleep 0.5
 kill $pid; wait $pid 2>/dev/null
 
-python3 - "$out/results" "$out/latency" <<'PY'
+# With music: a sound server with a silent sink, RUK playing its first track
+# beside a bare GStreamer playbin playing the same file.
+echo "With music..." >&2
+pulseaudio -D --exit-idle-time=-1 -n --load="module-null-sink sink_name=nullsink" \
+    --load=module-native-protocol-unix >/dev/null 2>&1
+sleep 1
+music=$out/music
+mkdir -p "$music"
+cp "$root/assets/music/Pcorn.sn2" "$music/pcorn.sn2"
+# own THREAD-NAMES...: context switches of the PID's threads named here, and of the rest
+threadswitches() {
+    local pid=$1 own=0 other=0 task name n
+    for task in /proc/"$pid"/task/*; do
+        name=$(cat "$task/comm" 2>/dev/null) || continue
+        n=$(awk '/ctxt_switches/ { n += $2 } END { print n + 0 }' "$task/status" 2>/dev/null)
+        case $name in ruk|QXcbEventQueue|QDBusConnection|music|Thread*) own=$((own + n)) ;;
+            *) other=$((other + n)) ;; esac
+    done
+    echo "$own $other"
+}
+for run in $(seq "$runs"); do
+    start=${EPOCHREALTIME/./}
+    (cd "$music" && RUK_MEASURE_LATENCY=1 exec "$rukbuild/ruk" >/dev/null 2>"$out/music.err") &
+    pid=$!
+    xdotool search --sync --onlyvisible --name "^RUK verze" >/dev/null
+    sleep 2
+    pss=$(awk '/^Pss:/ { print $2 }' /proc/$pid/smaps_rollup)
+    read -r own0 other0 < <(threadswitches $pid); c0=$(cputicks $pid)
+    sleep "$idle"
+    read -r own1 other1 < <(threadswitches $pid); c1=$(cputicks $pid)
+    playing=$(awk '/^RUK music-playing-at-us/ { print $2 }' "$out/music.err")
+    echo "RUK with music|$(( ${playing:-0} - start ))|$pss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((own1 - own0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')|$(awk -v n=$((other1 - other0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')" >>"$out/music"
+    kill $pid; wait $pid 2>/dev/null
+    while mapped "^RUK verze"; do sleep 0.05; done
+
+    (cd "$music" && exec gst-launch-1.0 -q playbin uri="file://$music/pcorn.sn2" >/dev/null 2>&1) &
+    pid=$!
+    sleep 2
+    pss=$(awk '/^Pss:/ { print $2 }' /proc/$pid/smaps_rollup)
+    s0=$(switches $pid); c0=$(cputicks $pid)
+    sleep "$idle"
+    s1=$(switches $pid); c1=$(cputicks $pid)
+    echo "GStreamer playbin|0|$pss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|0|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')" >>"$out/music"
+    kill $pid; wait $pid 2>/dev/null
+done
+pulseaudio --kill >/dev/null 2>&1
+
+python3 - "$out/results" "$out/latency" "$out/music" <<'PY'
 import statistics, sys
 rows = {}
 for line in open(sys.argv[1]):
@@ -159,6 +206,23 @@ for name in rows:
     print(f"| {name} | {'' if clock else cell(name, 0, 1000, '{:.0f}')} | {'' if clock else cell(name, 1, 1024, '{:.1f}')} | "
           f"{'' if clock else cell(name, 2, 1024, '{:.1f}')} | {cell(name, 3, 1, '{:.2f}')} | {cell(name, 4, 1, '{:.1f}')} | "
           f"{ratio(0)} | {ratio(1)} |")
+music = {}
+for line in open(sys.argv[3]):
+    name, *values = line.strip().split('|')
+    music.setdefault(name, []).append([float(v) for v in values])
+def mcell(name, i, scale, fmt):
+    values = [r[i] / scale for r in music[name]]
+    return f"{fmt.format(statistics.median(values))} ({fmt.format(min(values))}–{fmt.format(max(values))})"
+print("\n| With music | Music playing after, ms | PSS, MiB | CPU, % of a core | Game's own wake-ups/s | Sound backend wake-ups/s |")
+print("|---|---|---|---|---|---|")
+for name in music:
+    ruk = name.startswith('RUK')
+    print(f"| {name} | {mcell(name, 0, 1000, '{:.0f}') if ruk else ''} | {mcell(name, 1, 1024, '{:.1f}')} | "
+          f"{mcell(name, 2, 1, '{:.2f}')} | {mcell(name, 3, 1, '{:.1f}') if ruk else ''} | {mcell(name, 4, 1, '{:.1f}')} |")
+if base and 'RUK with music' in music and 'GStreamer playbin' in music:
+    bare = med('minimal Qt 6 window', 1) + statistics.median(r[1] for r in music['GStreamer playbin'])
+    print(f"\nPSS with music ÷ (minimal window + playbin): "
+          f"{statistics.median(r[1] for r in music['RUK with music']) / bare:.2f}")
 latencies = [float(l.split()[-1]) for l in open(sys.argv[2]) if l.startswith('RUK latency-ms')]
 if latencies:
     print(f"\nClick on an edge button to all three counts new ({len(latencies)} clicks): "

@@ -53,7 +53,6 @@ int main(int argc, char *argv[])
     // The system colours the windows were designed with are the classic light
     // ones; a dark desktop theme would leave dark text on dark buttons.
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QApplication::setWindowIcon(platform::programIcon());
     // The program ends only through its own quit question.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();
@@ -62,6 +61,9 @@ int main(int argc, char *argv[])
     // the game still plays, but the player should know why nothing is kept.
     // The check waits until the first frame is up, so it costs the start nothing.
     QTimer::singleShot(0, [] {
+        // Drawing the icon at every size the window manager may want takes
+        // longer than the first frame; windows that are up take it on.
+        QApplication::setWindowIcon(platform::programIcon());
         if (!ruk::recordEncodingAvailable())
             std::fputs("RUK: chybí převod znakové sady windows-1250, hry a výsledky nelze ukládat "
                        "ani načítat.\nRUK: the windows-1250 converter is missing; games and "

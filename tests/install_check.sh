@@ -29,6 +29,12 @@ for _ in \$(seq 1 100); do
     sleep 0.1
 done
 xdotool search --onlyvisible --name '^RUK verze 1.1\$' >/dev/null 2>&1 || { echo "FAIL: no main window"; cat "$work/game.log"; exit 1; }
+# The start-up track plays through the sound module, loaded after the first frame.
+for _ in \$(seq 1 100); do
+    grep -q '/ruk/ruk-multimedia.so' /proc/\$game/maps 2>/dev/null && break
+    sleep 0.1
+done
+grep -q '/ruk/ruk-multimedia.so' /proc/\$game/maps || { echo "FAIL: the sound module was not loaded"; cat "$work/game.log"; exit 1; }
 kill \$game
 CHECK
 mkdir "$work/home"
@@ -39,5 +45,5 @@ for track in Phantom.sn2 Pcorn.sn2 gb.sn2 y.sn2; do
     [[ -s $folder/$track ]] || { echo "FAIL: $folder/$track was not made on first start" >&2; exit 1; }
 done
 [[ -z $(ls -A "$work/home" | grep -v '^\.local$') ]] || { echo "FAIL: the home folder got files" >&2; ls -A "$work/home" >&2; exit 1; }
-echo "menu start: main window shown, data folder $folder made with the four tracks"
+echo "menu start: main window shown, sound module loaded, data folder $folder made with the four tracks"
 apt-get remove -y -qq ruk >/dev/null

@@ -158,7 +158,10 @@ Form::Form(const FormDesign &design) : QWidget(nullptr), m_design(design)
     setObjectName(design.name);
     setWindowFlags(flagsFor(design));
     setWindowTitle(design.caption);
-    setWindowIcon(design.icon.isEmpty() ? programIcon() : pictureIcon(design.icon));
+    // Windows without an icon of their own show the program's, which the
+    // application sets for all of them.
+    if (!design.icon.isEmpty())
+        setWindowIcon(pictureIcon(design.icon));
     setFont(defaultWindowFont());
 
     QPalette palette = this->palette();

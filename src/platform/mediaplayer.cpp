@@ -1,17 +1,15 @@
-// Music through Qt Multimedia on a thread of its own, and the invisible control that drives it.
+// The invisible media player control, and the loading of the module that makes its sound.
 #include "mediaplayer.h"
 
-#include <QAudioOutput>
+#include "firstframe.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QMediaPlayer>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QThread>
-#include <QTimer>
-#include <QUrl>
-#include <atomic>
+#include <QLibrary>
+#include <cstdio>
+
+#ifndef RUK_SOUND_MODULE
+#define RUK_SOUND_MODULE "ruk-multimedia.so"
+#endif
 
 namespace platform {
 
@@ -23,190 +21,44 @@ SoundPlayerFactory &factory()
     return fake;
 }
 
-// One thread for all players: a player that goes away hands its clean-up to
-// it and nothing waits, even when the backend takes its time.
-QThread *playerThread = nullptr;
+using CreateSoundPlayer = SoundPlayer *(*)();
 
-void stopPlayerThread()
+// Qt Multimedia brings some thirty sound and network libraries with it.
+// Linked into the game they would cost every start; in a module of their own
+// they load once music is first asked for, after the window is up. The module
+// is taken from beside the program (a build folder) or from where it was
+// installed, never from the working directory.
+CreateSoundPlayer loadSoundModule()
 {
-    if (!playerThread)
-        return;
-    // Players left over are deleted as the thread finishes.
-    playerThread->quit();
-    playerThread->wait();
-    delete playerThread;
-    playerThread = nullptr;
+    const QString installed = QStringLiteral(RUK_SOUND_MODULE);
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                  + installed.section(QLatin1Char('/'), -1);
+    QString errors;
+    for (const QString &path : {besideProgram, installed}) {
+        if (!path.startsWith(QLatin1Char('/')))
+            continue;
+        QLibrary module(path);
+        module.setLoadHints(QLibrary::PreventUnloadHint);
+        if (auto create = reinterpret_cast<CreateSoundPlayer>(module.resolve("rukCreateSoundPlayer")))
+            return create;
+        errors += QLatin1String("\n  ") + module.errorString();
+    }
+    std::fprintf(stderr, "RUK: hudba nehraje, chybí zvukový modul.\nRUK: no music, the sound module "
+                         "is missing.%s\n", qPrintable(errors));
+    return nullptr;
 }
 
-QThread *ensurePlayerThread()
+std::unique_ptr<SoundPlayer> realSoundPlayer()
 {
-    if (!playerThread) {
-        // Qt's ffmpeg backend crashes where there is no sound device, so
-        // the player never picks it up from the environment.
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-        playerThread = new QThread;
-        playerThread->setObjectName(QStringLiteral("music"));
-        playerThread->start();
-        qAddPostRoutine(stopPlayerThread);
-    }
-    return playerThread;
+    static const CreateSoundPlayer create = loadSoundModule();
+    return std::unique_ptr<SoundPlayer>(create ? create() : nullptr);
 }
 
 } // namespace
-
-struct MultimediaSoundPlayer::Shared {
-    mutable QMutex mutex;
-    Status status;
-    // Only the newest request counts; older ones still queued are passed over.
-    std::atomic<quint64> latest{0};
-};
-
-namespace {
-
-using Status = MultimediaSoundPlayer::Status;
-
-class PlayerWorker : public QObject {
-public:
-    explicit PlayerWorker(std::shared_ptr<MultimediaSoundPlayer::Shared> shared)
-        : m_shared(std::move(shared))
-    {
-    }
-
-    ~PlayerWorker() override { dropPlayer(); }
-
-    void play(const QString &fileName, quint64 request)
-    {
-        if (request != m_shared->latest.load())
-            return;
-        const QString path = findInWorkingDirectory(fileName);
-        if (m_player && m_failed) {
-            // Qt's player blocks on any new source after an error and keeps
-            // the error; a fresh one is both quicker and clean.
-            dropPlayer();
-        } else if (m_player) {
-            m_player->setSource(QUrl());
-        }
-        m_failed = false;
-        m_lastPosition = 0;
-        update([&](Status &status) { status = Status{.path = path}; });
-        if (path.isEmpty())
-            return;
-        if (!m_player)
-            createPlayer();
-        m_player->setSource(QUrl::fromLocalFile(path));
-        m_player->play();
-    }
-
-private:
-    template <class Change>
-    void update(Change change)
-    {
-        QMutexLocker lock(&m_shared->mutex);
-        change(m_shared->status);
-    }
-
-    void createPlayer()
-    {
-        m_player = new QMediaPlayer(this);
-        // Without an audio output the backend reports a stream error and plays nothing.
-        m_player->setAudioOutput(new QAudioOutput(m_player));
-        m_player->setLoops(QMediaPlayer::Infinite);
-        connect(m_player, &QMediaPlayer::errorOccurred, this,
-                [this](QMediaPlayer::Error error) {
-                    if (error == QMediaPlayer::NoError)
-                        return;
-                    m_failed = true;
-                    update([](Status &status) {
-                        status.failed = true;
-                        status.playing = false;
-                    });
-                });
-        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this] { showPlaying(); });
-        connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this] { showPlaying(); });
-        connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
-            if (position < m_lastPosition)
-                update([](Status &status) { ++status.restarts; });
-            m_lastPosition = position;
-        });
-    }
-
-    void showPlaying()
-    {
-        const auto media = m_player->mediaStatus();
-        const bool flowing = m_player->playbackState() == QMediaPlayer::PlayingState
-                             && (media == QMediaPlayer::LoadedMedia
-                                 || media == QMediaPlayer::BufferingMedia
-                                 || media == QMediaPlayer::BufferedMedia)
-                             && !m_failed;
-        update([flowing](Status &status) { status.playing = flowing; });
-    }
-
-    void dropPlayer()
-    {
-        if (!m_player)
-            return;
-        m_player->disconnect(this);
-        m_player->stop();
-        delete m_player;
-        m_player = nullptr;
-    }
-
-    std::shared_ptr<MultimediaSoundPlayer::Shared> m_shared;
-    QMediaPlayer *m_player = nullptr;
-    bool m_failed = false;
-    qint64 m_lastPosition = 0;
-};
-
-} // namespace
-
-MultimediaSoundPlayer::MultimediaSoundPlayer() : m_shared(std::make_shared<Shared>())
-{
-    m_worker = new PlayerWorker(m_shared);
-    m_worker->moveToThread(ensurePlayerThread());
-}
-
-MultimediaSoundPlayer::~MultimediaSoundPlayer()
-{
-    // Queued requests are passed over, and the worker stops the sound and
-    // goes as soon as the player thread gets to it.
-    ++m_shared->latest;
-    m_worker->deleteLater();
-}
-
-void MultimediaSoundPlayer::play(const QString &fileName)
-{
-    const quint64 request = ++m_shared->latest;
-    auto *worker = static_cast<PlayerWorker *>(m_worker);
-    QMetaObject::invokeMethod(
-        worker, [worker, fileName, request] { worker->play(fileName, request); },
-        Qt::QueuedConnection);
-}
-
-MultimediaSoundPlayer::Status MultimediaSoundPlayer::status() const
-{
-    QMutexLocker lock(&m_shared->mutex);
-    return m_shared->status;
-}
 
 void setSoundPlayerFactory(SoundPlayerFactory fake)
 {
     factory() = std::move(fake);
-}
-
-QString findInWorkingDirectory(const QString &fileName)
-{
-    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/'))
-        || fileName.contains(QLatin1Char('\\')))
-        return {};
-    const QDir here = QDir::current();
-    if (QFileInfo(here, fileName).isFile())
-        return here.absoluteFilePath(fileName);
-    const QStringList names =
-        here.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &name : names)
-        if (name.compare(fileName, Qt::CaseInsensitive) == 0)
-            return here.absoluteFilePath(name);
-    return {};
 }
 
 MediaPlayerControl::MediaPlayerControl(const QString &fileName, QWidget *parent)
@@ -214,9 +66,9 @@ MediaPlayerControl::MediaPlayerControl(const QString &fileName, QWidget *parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    // The sound starts once the window has had its first chance to appear;
-    // starting the backend first would hold the window back.
-    QTimer::singleShot(0, this, [this] {
+    // Starting the sound backend before the window has shown itself would
+    // hold the window back.
+    afterFirstFrame(window(), this, [this] {
         m_started = true;
         if (!m_pending.isEmpty())
             setFileName(m_pending);
@@ -241,7 +93,7 @@ void MediaPlayerControl::ensurePlayer()
 {
     if (m_player)
         return;
-    m_player = factory() ? factory()() : std::make_unique<MultimediaSoundPlayer>();
+    m_player = factory() ? factory()() : realSoundPlayer();
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace platform {
@@ -27,9 +28,8 @@ QPixmap rasterPicture(const QString &path)
     }
     return QPixmap(path);
 }
-} // namespace
 
-QPixmap picture(const QString &path)
+QPixmap drawPicture(const QString &path)
 {
     if (!path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
         return rasterPicture(path);
@@ -42,6 +42,21 @@ QPixmap picture(const QString &path)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
+    return pixmap;
+}
+} // namespace
+
+// Each picture is drawn once per screen ratio: forty arrow buttons share six
+// arrows, and every drawing costs the window's first frame.
+QPixmap picture(const QString &path)
+{
+    const QString key = path + QLatin1Char('@') + QString::number(screenRatio());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = drawPicture(path);
+    if (!pixmap.isNull())
+        QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
@@ -58,6 +73,9 @@ void copyPicture(const QLabel *from, QLabel *to)
 
 QIcon pictureIcon(const QString &path)
 {
+    // An icon of its own per button would parse the drawing again at the first paint.
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        return QIcon(picture(path));
     return QIcon(path);
 }
 

@@ -1,6 +1,7 @@
 // Media player: lookup in the working directory, the control's lazy start, and the real player.
 #include "common/scratchdir.h"
 #include "platform/mediaplayer.h"
+#include "platform/multimedia/multimediaplayer.h"
 
 #include <QApplication>
 #include <QDir>

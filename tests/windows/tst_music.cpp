@@ -47,10 +47,11 @@ QString nowPlaying(const PlayerLog &log)
     return log.played.isEmpty() ? QString() : log.played.last();
 }
 
-// The lazy start of the player waits for the event loop.
+// The player of a new main window starts once that window has shown its first frame.
 void letPlayersStart()
 {
-    QCoreApplication::processEvents();
+    const size_t before = players().size();
+    QTRY_VERIFY(players().size() > before);
 }
 
 platform::Form *openMusicWindow()
