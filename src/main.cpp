@@ -1,6 +1,8 @@
 // Program entry: hands control to the window system, which shows the main window.
 #include "files/recordfile.h"
+#include "platform/firstframe.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/pictures.h"
 #include "platform/windowmanager.h"
 #include "windows/gamewindows.h"
@@ -10,7 +12,6 @@
 #include <QGuiApplication>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -57,12 +58,15 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();
 
+    ruk::registerGameWindows();
+    auto &windows = platform::WindowManager::instance();
+    windows.show(ruk::window::Form1);
     // Saved games and score tables are in code page 1250; without its converter
     // the game still plays, but the player should know why nothing is kept.
-    // The check waits until the first frame is up, so it costs the start nothing.
-    QTimer::singleShot(0, [] {
-        // Drawing the icon at every size the window manager may want takes
-        // longer than the first frame; windows that are up take it on.
+    // Drawing the program icon at every size a window manager may want takes
+    // longer than the main window's first frame. Both wait until that frame is
+    // up; windows already open take the icon on when it comes.
+    platform::afterFirstFrame(windows.find(ruk::window::Form1), qApp, [] {
         QApplication::setWindowIcon(platform::programIcon());
         if (!ruk::recordEncodingAvailable())
             std::fputs("RUK: chybí převod znakové sady windows-1250, hry a výsledky nelze ukládat "
@@ -70,10 +74,6 @@ int main(int argc, char *argv[])
                        "scores cannot be saved or loaded.\n",
                        stderr);
     });
-
-    ruk::registerGameWindows();
-    auto &windows = platform::WindowManager::instance();
-    windows.show(ruk::window::Form1);
     const int exitCode = QApplication::exec();
     windows.destroyAll();
     return exitCode;

@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
+#include <QtEndian>
+#include <cstring>
 #include <QSvgRenderer>
 
 namespace platform {
@@ -14,29 +17,69 @@ qreal screenRatio()
     return qApp ? qApp->devicePixelRatio() : 1.0;
 }
 
+// The build keeps each resource picture ready to show as well, under /raw;
+// see tools/rawpicture.cpp for the layout. Null when there is none or it is damaged.
+QPixmap undecodedPicture(const QString &path)
+{
+    if (!path.startsWith(QLatin1String(":/")))
+        return {};
+    const QResource resource(QLatin1String(":/raw") + path.mid(1) + QLatin1String(".raw"));
+    if (!resource.isValid())
+        return {};
+    const QByteArray bytes = resource.uncompressedData();
+    constexpr qsizetype header = 16;
+    if (bytes.size() < header || !bytes.startsWith("RUKPIXEL"))
+        return {};
+    const quint32 width = qFromLittleEndian<quint32>(bytes.constData() + 8);
+    const quint32 height = qFromLittleEndian<quint32>(bytes.constData() + 12);
+    if (width == 0 || height == 0 || width > 16384 || height > 16384
+        || bytes.size() != header + qsizetype(width) * height * 4)
+        return {};
+    QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), bytes.constData() + header + qsizetype(y) * width * 4,
+                    width * 4);
+    return QPixmap::fromImage(std::move(image));
+}
+
+QPixmap rasterFile(const QString &path)
+{
+    QPixmap pixmap = undecodedPicture(path);
+    return pixmap.isNull() ? QPixmap(path) : pixmap;
+}
+
 // QPixmap does not look for the @2x file by itself; QIcon would, but a
 // picture control wants the image's natural size.
 QPixmap rasterPicture(const QString &path)
 {
     if (screenRatio() > 1.0) {
         const int dot = path.lastIndexOf(QLatin1Char('.'));
-        QPixmap sharp(path.left(dot) + QLatin1String("@2x") + path.mid(dot));
+        QPixmap sharp = rasterFile(path.left(dot) + QLatin1String("@2x") + path.mid(dot));
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(2.0);
             return sharp;
         }
     }
-    return QPixmap(path);
+    return rasterFile(path);
 }
 
 QPixmap drawPicture(const QString &path)
 {
     if (!path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
         return rasterPicture(path);
+    // Drawn by the build for the common screens.
+    const qreal ratio = screenRatio();
+    if (ratio == 1.0 || ratio == 2.0) {
+        const QString drawn = ratio == 1.0 ? path : path.chopped(4) + QLatin1String("@2x.svg");
+        QPixmap pixmap = undecodedPicture(drawn);
+        if (!pixmap.isNull()) {
+            pixmap.setDevicePixelRatio(ratio);
+            return pixmap;
+        }
+    }
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};
-    const qreal ratio = screenRatio();
     QPixmap pixmap(renderer.defaultSize() * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
