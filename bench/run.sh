@@ -148,13 +148,15 @@ sleep 1
 music=$out/music
 mkdir -p "$music"
 cp "$root/assets/music/Pcorn.sn2" "$music/pcorn.sn2"
-# own THREAD-NAMES...: context switches of the PID's threads named here, and of the rest
+# context switches of the game's own threads (window, X events, D-Bus), and of the rest
 threadswitches() {
     local pid=$1 own=0 other=0 task name n
     for task in /proc/"$pid"/task/*; do
         name=$(cat "$task/comm" 2>/dev/null) || continue
         n=$(awk '/ctxt_switches/ { n += $2 } END { print n + 0 }' "$task/status" 2>/dev/null)
-        case $name in ruk|QXcbEventQueue|QDBusConnection|music|Thread*) own=$((own + n)) ;;
+        # "music" hosts Qt Multimedia's player, whose position timer ticks ten
+        # times a second while it plays; it counts with the sound backend.
+        case $name in ruk|QXcbEventQueue|QDBusConnection) own=$((own + n)) ;;
             *) other=$((other + n)) ;; esac
     done
     echo "$own $other"
