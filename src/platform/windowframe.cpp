@@ -69,8 +69,9 @@ void writeMotifHints(const QWidget *window, const MotifHints &hints)
     xcb_flush(connection);
 }
 
-// Qt writes its own hints each time it creates the native window or sets its
-// flags; ours follow, before the window is mapped (a show event comes first).
+// Ours follow Qt's after each creation of the native window and before each
+// show, which comes before the window is mapped, so a manager never frames it
+// from Qt's hints.
 class MotifHintsKeeper : public QObject {
 public:
     MotifHintsKeeper(QWidget *window, const MotifHints &hints) : QObject(window), m_hints(hints)

@@ -42,9 +42,10 @@ Qt::WindowFlags flagsFor(const FormDesign &design);
 MotifHints motifHintsFor(const FormDesign &design);
 
 // Sets the window's flags and, on X11, keeps its Motif hints in step with
-// the design: Qt rewrites them whenever it creates or shows the window, and
-// cannot express a title bar without buttons by itself. Elsewhere only the
-// flags count.
+// the design: Qt cannot express a title bar without buttons, and writes its
+// own hints again whenever it creates the native window or its flags change
+// (which hides a widget until it is shown again). Elsewhere only the flags
+// count.
 void setFrame(QWidget *window, const FormDesign &design);
 
 } // namespace platform
