@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
+#include <cstdlib>
+#include <iterator>
 
 #if RUK_HAVE_XCB && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
