@@ -11,6 +11,7 @@ run_packages=(
     # without -base a player crashes, without -good nothing can be heard.
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     qt6-wayland          # native Wayland windows, not only XWayland
+    libxcb1-dev          # window-manager hints Qt cannot express on X11
     fonts-liberation2    # Czech-capable stand-ins for the old Windows fonts
 )
 test_packages=(
@@ -19,6 +20,7 @@ test_packages=(
     procps               # ps, to watch the game end
     desktop-file-utils appstream # validate the menu entry and the metainfo
     python3-pyatspi at-spi2-core dbus # play through the screen-reader interface
+    openbox icewm        # two real window managers drawing the frames
 )
 
 packages=("${run_packages[@]}")

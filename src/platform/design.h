@@ -101,6 +101,11 @@ struct FormDesign {
     int x = 0, y = 0, width = 0, height = 0; // inner area on the screen, twips
     bool inTaskbar = true;
     FormBorder border = FormBorder::Fixed;
+    // The title bar's buttons. The control box is the system menu with the
+    // close button; minimise and maximise show only beside it.
+    bool controlBox = true;
+    bool minButton = true;
+    bool maxButton = true;
     QString icon;
     // Earlier entries lie above later ones; windowed controls (all but labels
     // and pictures) always above labels and pictures.

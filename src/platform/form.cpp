@@ -5,6 +5,7 @@
 #include "mediaplayer.h"
 #include "pictures.h"
 #include "twips.h"
+#include "windowframe.h"
 #include "windowmanager.h"
 
 #include <QCheckBox>
@@ -129,19 +130,6 @@ QWidget *createFrame(const ControlDesign &design, QWidget *parent)
     return frame;
 }
 
-Qt::WindowFlags flagsFor(const FormDesign &design)
-{
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    switch (design.border) {
-    case FormBorder::Fixed: flags |= Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint; break;
-    case FormBorder::Sizable: flags |= Qt::WindowTitleHint; break;
-    case FormBorder::None: flags |= Qt::FramelessWindowHint; break;
-    }
-    if (!design.inTaskbar)
-        flags |= Qt::Tool;
-    return flags;
-}
-
 } // namespace
 
 void setForeColour(QWidget *widget, QRgb colour)
@@ -156,7 +144,7 @@ void setForeColour(QWidget *widget, QRgb colour)
 Form::Form(const FormDesign &design) : QWidget(nullptr), m_design(design)
 {
     setObjectName(design.name);
-    setWindowFlags(flagsFor(design));
+    setFrame(this, design);
     setWindowTitle(design.caption);
     // Windows without an icon of their own show the program's, which the
     // application sets for all of them.

@@ -90,7 +90,8 @@ QString loadFailure(const QString &path, LoadStatus status)
 platform::FormDesign FileDialog::design(const FileDialogLook &look)
 {
     platform::FormDesign form{.name = look.name, .caption = look.caption, .back = kYellow,
-                              .x = 3735, .y = 3435, .width = 6210, .height = 1890};
+                              .x = 3735, .y = 3435, .width = 6210, .height = 1890,
+                              .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
         {.kind = Button{}, .name = QStringLiteral("Command2"), .caption = QStringLiteral("Storno"),
          .x = 4680, .y = 480, .width = 1335, .height = 375, .tooltip = look.cancelTooltip},

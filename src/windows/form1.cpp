@@ -227,7 +227,8 @@ platform::FormDesign Form1::design()
 {
     platform::FormDesign form{.name = window::Form1,
                               .caption = QStringLiteral("RUK verze 1.1"),
-                              .back = kBlack, .x = 2205, .y = 1260, .width = 7455, .height = 5985};
+                              .back = kBlack, .x = 2205, .y = 1260, .width = 7455, .height = 5985,
+                              .controlBox = false, .minButton = false, .maxButton = false};
     addBonusButtonsAbove(form.controls);
     addEdgeButtons(form.controls);
     addBonusButtonsBelow(form.controls);

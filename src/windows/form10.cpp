@@ -49,7 +49,7 @@ platform::FormDesign Form10::design()
         .name = window::Form10,
         .caption = QString(22, QLatin1Char(' ')) + QStringLiteral("Tabulka 5 nejlepších:"),
         .x = 4365, .y = 3765, .width = 4680, .height = 2550, .inTaskbar = false,
-        .border = platform::FormBorder::Sizable};
+        .border = platform::FormBorder::Sizable, .controlBox = false};
     form.controls = {
         {.kind = Button{}, .name = QStringLiteral("Command2"), .caption = QStringLiteral("Ok"),
          .x = 3000, .y = 1560, .width = 1335, .height = 255,

@@ -21,7 +21,7 @@ platform::FormDesign Form11::design()
     platform::FormDesign form{.name = window::Form11, .caption = QStringLiteral("Ostatní"),
                               .back = kGreen, .x = 4065, .y = 4380, .width = 3135,
                               .height = 1245, .inTaskbar = false,
-                              .border = platform::FormBorder::Sizable};
+                              .border = platform::FormBorder::Sizable, .controlBox = false};
     form.controls = {
         {.kind = Button{}, .name = QStringLiteral("Command2"), .caption = QStringLiteral("Ok"),
          .x = 1680, .y = 720, .width = 1095, .height = 375, .tooltip = QStringLiteral("Oukej !!")},

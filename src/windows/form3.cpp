@@ -15,7 +15,8 @@ platform::FormDesign Form3::design()
     constexpr QRgb kYellow = 0xFFFFFF00;
     platform::FormDesign form{.name = window::Form3, .caption = QStringLiteral("Dotaz:"),
                               .back = kYellow, .x = 5280, .y = 3435, .width = 2460,
-                              .height = 1440, .inTaskbar = false};
+                              .height = 1440, .inTaskbar = false,
+                              .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
         {.kind = Button{}, .name = QStringLiteral("Command1"),
          .caption = QStringLiteral("Ano"), .x = 120, .y = 960, .width = 975, .height = 375,

@@ -41,7 +41,8 @@ platform::FormDesign Form4::design()
 {
     platform::FormDesign form{.name = window::Form4, .caption = QStringLiteral("History:"),
                               .back = 0xFFFFFF00, .x = 3735, .y = 2505, .width = 5325,
-                              .height = 3600};
+                              .height = 3600,
+                              .controlBox = false, .minButton = false, .maxButton = false};
     // The heading is listed before the picture, so it lies above the copied
     // background and stays readable; every other control does anyway.
     form.controls = {

@@ -36,7 +36,8 @@ platform::FormDesign Form5::design()
 {
     platform::FormDesign form{.name = window::Form5,
                               .caption = QString(29, QLatin1Char(' ')) + QStringLiteral("Hodiny"),
-                              .x = 4665, .y = 4365, .width = 4680, .height = 1755};
+                              .x = 4665, .y = 4365, .width = 4680, .height = 1755,
+                              .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
         {.kind = Button{}, .name = QStringLiteral("Command1"), .caption = QStringLiteral("Ok"),
          .x = 1560, .y = 1440, .width = 1455, .height = 255,

@@ -13,7 +13,8 @@ platform::FormDesign Form6::design()
 {
     platform::FormDesign form{.name = window::Form6, .caption = QStringLiteral("Chyba:"),
                               .back = 0xFF00FF00, .x = 5280, .y = 4980, .width = 2265,
-                              .height = 1155, .inTaskbar = false};
+                              .height = 1155, .inTaskbar = false,
+                              .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
         {.kind = Button{}, .name = QStringLiteral("Command1"), .caption = QStringLiteral("Budiž"),
          .x = 240, .y = 840, .width = 1815, .height = 255},

@@ -64,7 +64,8 @@ platform::FormDesign Form7::design()
 {
     platform::FormDesign form{.name = window::Form7, .caption = QStringLiteral("Kolbar"),
                               .back = kYellow, .x = 4350, .y = 1575, .width = 2265,
-                              .height = 6030, .inTaskbar = false};
+                              .height = 6030, .inTaskbar = false,
+                              .controlBox = false, .minButton = false, .maxButton = false};
     form.controls.push_back({.kind = Label{}, .name = QStringLiteral("Label1"),
                              .caption = QStringLiteral("Spustit:"), .x = kButtonLeft, .y = 0,
                              .width = 1935, .height = 255, .fore = kWhite,

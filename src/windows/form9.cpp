@@ -17,7 +17,8 @@ platform::FormDesign Form9::design()
 {
     platform::FormDesign form{.name = window::Form9, .caption = QStringLiteral("Jméno"),
                               .x = 4965, .y = 4680, .width = 2970, .height = 1185,
-                              .inTaskbar = false};
+                              .inTaskbar = false,
+                              .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
         // Enter in the name box confirms, as a player typing a name expects.
         {.kind = Button{.isDefault = true}, .name = QStringLiteral("Command1"),

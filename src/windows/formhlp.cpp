@@ -40,7 +40,8 @@ platform::FormDesign FormHlp::design()
 {
     platform::FormDesign form{.name = window::FormHlp, .caption = QStringLiteral("Jak hrát ?"),
                               .back = 0xFFFFFF00, .x = 6195, .y = 1875, .width = 4680,
-                              .height = 3195};
+                              .height = 3195,
+                              .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
         {.kind = Button{}, .name = QStringLiteral("Command1"), .caption = QStringLiteral("Zpět"),
          .x = 120, .y = 2640, .width = 1935, .height = 375},

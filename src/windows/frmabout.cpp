@@ -67,7 +67,8 @@ platform::FormDesign FrmAbout::design()
 {
     platform::FormDesign form{.name = window::frmAbout, .caption = caption(), .back = 0xFF0000C0,
                               .x = 2340, .y = 1935, .width = 4920, .height = 3645,
-                              .inTaskbar = false};
+                              .inTaskbar = false,
+                              .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
         {.kind = Button{.isDefault = true, .isCancel = true}, .name = QStringLiteral("cmdOK"),
          .caption = QStringLiteral("OK"), .x = 3600, .y = 3240, .width = 1260, .height = 345},

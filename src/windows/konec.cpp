@@ -15,7 +15,8 @@ platform::FormDesign Konec::design()
                                + QString(91, QChar(0x00E9)) + QLatin1Char(')');
     platform::FormDesign form{.name = window::Konec, .caption = QStringLiteral("Dotaz:"),
                               .back = 0xFF00FF00, .x = 5280, .y = 3435, .width = 2460,
-                              .height = 1695, .inTaskbar = false};
+                              .height = 1695, .inTaskbar = false,
+                              .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
         {.kind = Button{}, .name = QStringLiteral("Command2"),
          .caption = QStringLiteral("Ne"), .x = 1320, .y = 1200, .width = 975, .height = 375,
