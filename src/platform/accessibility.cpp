@@ -20,8 +20,9 @@ QVariant numberIn(const QLabel *label)
     return isNumber ? QVariant(number) : QVariant();
 }
 
-// Keeps its role and name, and adds the caption as a read-only value, so a
-// reader says "Počet X, 42" rather than a bare "42".
+// Says what it counts and how many, "Počet X: 42", where Qt would give a bare
+// "42": a screen reader speaks a label by its name alone. The number is also
+// its read-only value, for tools that want it as a number.
 class NumberLabelAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit NumberLabelAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -37,6 +38,8 @@ public:
     {
         if (text == QAccessible::Value)
             return label()->text();
+        if (text == QAccessible::Name)
+            return QAccessibleWidget::text(text) + QStringLiteral(": ") + label()->text();
         return QAccessibleWidget::text(text);
     }
 
@@ -99,8 +102,10 @@ void captionChanged(QLabel *label)
     // reader listening nothing is built at all.
     if (!QAccessible::isActive() || !label->property(kMaximumProperty).isValid())
         return;
-    QAccessibleValueChangeEvent event(label, numberIn(label));
-    QAccessible::updateAccessibility(&event);
+    QAccessibleValueChangeEvent value(label, numberIn(label));
+    QAccessible::updateAccessibility(&value);
+    QAccessibleEvent name(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
 }
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)

@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// A label whose text is a number: a screen reader hears its accessible name
-// as what it counts and its text as the value, from minimum to maximum.
+// A label whose text is a number: a screen reader hears its accessible name,
+// what it counts, followed by the number, which is also its value, from
+// minimum to maximum.
 void readAsNumber(QLabel *label, int minimum, int maximum);
 
 // Called whenever a label's caption has changed; a number label tells the

@@ -203,7 +203,7 @@ void addCells(std::vector<ControlDesign> &controls, const Board &start)
                             .caption = start.mark(number), .x = 960 + 360 * (column - 1),
                             .y = 1800 + 360 * (row - 1), .width = 255, .height = tall ? 375 : 255,
                             .fore = kYellow, .font = kBoardFont,
-                            .description = QStringLiteral("Pole ve sloupci %1, řádku %2.")
+                            .description = QStringLiteral("Pole ve sloupci %1, řádku %2")
                                                .arg(column)
                                                .arg(row)});
     }
@@ -237,7 +237,7 @@ void addLabelsAndPictures(std::vector<ControlDesign> &controls)
     controls.push_back(countLabel(88, QStringLiteral("Body:"), 6600, 1440, 735, 615, kGreen,
                                   QStringLiteral("Popisek bodů.")));
     controls.push_back(countLabel(89, QStringLiteral("0"), 6600, 1800, 735, 375, kCyan,
-                                  QStringLiteral("Počet X bez počtu O, nejméně však 1."),
+                                  QStringLiteral("Počet X mínus počet O, nejméně však 1."),
                                   Form1::scoreName()));
     // Named once for good, so a reader does not hear the blinking.
     controls.push_back({.kind = Label{}, .name = QStringLiteral("Label91"),

@@ -93,8 +93,8 @@ void TestAccessibility::everyControlIsNamedAndDescribed()
 
         const QString caption = shownCaption(widget);
         if (QAccessibleValueInterface *value = face->valueInterface()) {
-            // A number says what it counts; the caption is its value.
-            QCOMPARE(name, design.accessibleName);
+            // A number says what it counts, then the number, which is its value.
+            QCOMPARE(name, design.accessibleName + QStringLiteral(": ") + caption);
             QCOMPARE(value->currentValue().toDouble(), caption.toDouble());
         } else if (!caption.trimmed().isEmpty()) {
             QVERIFY2(name == caption, qPrintable(where + QStringLiteral(" shows ") + caption));
@@ -115,7 +115,7 @@ void TestAccessibility::countsReadAsNumbers()
     QList<QAccessibleValueInterface *> values;
     for (const auto &[label, name] : counts) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(form->control(QString::fromLatin1(label)));
-        QCOMPARE(face->text(QAccessible::Name), name);
+        QCOMPARE(face->text(QAccessible::Name).section(QLatin1Char(':'), 0, 0), name);
         QCOMPARE(face->role(), QAccessible::StaticText);
         QVERIFY(face->valueInterface());
         values.append(face->valueInterface());
@@ -132,6 +132,9 @@ void TestAccessibility::countsReadAsNumbers()
     click(form, QStringLiteral("Command15"));
     timers().advance(2);
     QCOMPARE(heard(), (QList<int>{41, 40, 1}));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->control(QStringLiteral("Label83")))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Počet X: 41"));
     QCOMPARE(values.at(2)->minimumValue().toInt(), 1);
     QCOMPARE(values.at(2)->maximumValue().toInt(), ruk::kCells);
     QCOMPARE(values.at(0)->minimumValue().toInt(), 0);

@@ -61,9 +61,16 @@ def listen_for(seconds, done):
 def board_and_counts(app):
     labels = pyatspi.findAllDescendants(app, lambda n: n.getRoleName() == "label")
     marks = [label.name for label in labels if label.name in ("X", "O")]
-    # The counts are named for what they count and read as numbers.
-    counts = {label.name: label.queryValue().currentValue
-              for label in labels if label.name in COUNTS}
+    # The counts are named for what they count, then the number, which is
+    # their value too.
+    counts = {}
+    for label in labels:
+        what, _, number = label.name.partition(": ")
+        if what in COUNTS:
+            value = label.queryValue().currentValue
+            if number != "%d" % value:
+                fail('"%s" has the value %s' % (label.name, value))
+            counts[what] = value
     if len(counts) != len(COUNTS):
         fail("the counts are not all there by name: %s" % sorted(counts))
     return marks, tuple(int(counts[name]) for name in COUNTS)
@@ -107,7 +114,8 @@ def main():
         def changed_and_heard():
             state["now"] = board_and_counts(app)
             new_marks, new_counts = state["now"]
-            told = ("object:property-change:accessible-value", "label", "Počet X") in heard
+            told = any(kind == "object:property-change:accessible-value"
+                       and name.startswith("Počet X: ") for kind, role, name in heard)
             return new_marks != marks and new_counts != counts and told \
                 and matches(new_marks, new_counts)
 
