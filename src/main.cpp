@@ -3,6 +3,7 @@
 #include "platform/firstframe.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "platform/gamestyle.h"
 #include "platform/pictures.h"
 #include "platform/windowmanager.h"
 #include "windows/gamewindows.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QStyle>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 
@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain(QStringLiteral("ruk.cz"));
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.ruk.Ruk"));
     // One style everywhere, and one that honours button colours.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(platform::createGameStyle());
     // The system colours the windows were designed with are the classic light
     // ones; a dark desktop theme would leave dark text on dark buttons.
     QApplication::setPalette(QApplication::style()->standardPalette());

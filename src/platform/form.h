@@ -1,6 +1,7 @@
 // A window built from its design table, owning its controls and timers.
 #pragma once
 
+#include "accessibility.h"
 #include "design.h"
 #include "timers.h"
 
@@ -20,6 +21,8 @@ public:
     virtual void load() {}
 
     QString name() const { return objectName(); }
+    // The table the window was built from, as designed.
+    const FormDesign &designTable() const { return m_design; }
     QWidget *control(const QString &name) const;
     QLabel *label(const QString &name) const;
     QPushButton *button(const QString &name) const;
@@ -58,6 +61,7 @@ inline void setCaption(QLabel *label, const QString &text)
     if (label->text() != text) {
         label->setText(text);
         TimerHub::instance().changed(label);
+        captionChanged(label);
     }
 }
 

@@ -94,21 +94,33 @@ platform::FormDesign FileDialog::design(const FileDialogLook &look)
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
         {.kind = Button{}, .name = QStringLiteral("Command2"), .caption = QStringLiteral("Storno"),
-         .x = 4680, .y = 480, .width = 1335, .height = 375, .tooltip = look.cancelTooltip},
+         .x = 4680, .y = 480, .width = 1335, .height = 375, .tooltip = look.cancelTooltip,
+         .description = look.cancelDescription},
         {.kind = Button{}, .name = QStringLiteral("Command1"), .caption = QStringLiteral("Ok"),
-         .x = 4680, .y = 120, .width = 1335, .height = 375, .tooltip = look.okTooltip},
+         .x = 4680, .y = 120, .width = 1335, .height = 375, .tooltip = look.okTooltip,
+         .description = look.okDescription},
         {.kind = TextBox{}, .name = kText1, .caption = QStringLiteral("Pozice.sav"), .x = 120,
-         .y = 120, .width = 2175, .height = 285, .back = kWhite, .tooltip = look.textTooltip},
+         .y = 120, .width = 2175, .height = 285, .back = kWhite, .tooltip = look.textTooltip,
+         .accessibleName = QStringLiteral("Název souboru"), .description = look.textDescription},
         {.kind = FileList{.pattern = QStringLiteral("*.sav")}, .name = kFile1, .x = 120, .y = 480,
          .width = 2175, .height = 1260,
-         .tooltip = QStringLiteral("Výpis souborů v aktuálním adresáři.")},
+         .tooltip = QStringLiteral("Výpis souborů v aktuálním adresáři."),
+         .accessibleName = QStringLiteral("Uložené hry"),
+         .description = QStringLiteral("Soubory s příponou .sav ve vybrané složce. Kliknutím "
+                                       "vložíte název souboru do pole Název souboru.")},
         {.kind = FolderList{}, .name = kDir1, .x = 2520, .y = 120, .width = 2055, .height = 1665,
-         .tooltip = QStringLiteral("Zde si vyber adresář.")},
+         .tooltip = QStringLiteral("Zde si vyber adresář."),
+         .accessibleName = QStringLiteral("Složky"),
+         .description = QStringLiteral("Složky od kořene disku po vybranou složku a její "
+                                       "podsložky. Dvojklikem vyberete jinou složku.")},
         {.kind = Picture{.picture = look.icon}, .name = QStringLiteral("Image1"), .x = 5160,
          .y = look.iconY, .width = 480, .height = 480,
-         .tooltip = QStringLiteral("Ikona diskety, symbolizující ukládání.")},
+         .tooltip = QStringLiteral("Ikona diskety, symbolizující ukládání."),
+         .accessibleName = look.iconName,
+         .description = QStringLiteral("Obrázek k oknu, jen pro ozdobu.")},
         {.kind = Picture{.border = true}, .name = QStringLiteral("Image2"), .x = -720, .y = 0,
-         .width = 9660, .height = 6810},
+         .width = 9660, .height = 6810, .accessibleName = backgroundName(),
+         .description = backgroundDescription()},
     };
     form.tabOrder = {kDir1, kFile1, kText1, QStringLiteral("Command1"), QStringLiteral("Command2")};
     return form;
@@ -155,6 +167,12 @@ const FileDialogLook &Form2::look()
                        + QStringLiteral("Zadej i příponus SAV !!!"),
         .icon = QStringLiteral(":/buttons/disketa.svg"),
         .iconY = 1080,
+        .okDescription = QStringLiteral("Uloží rozehranou hru do souboru, jehož název je "
+                                        "v poli Název souboru, a zavře okno."),
+        .cancelDescription = QStringLiteral("Zavře okno, nic se neuloží."),
+        .textDescription = QStringLiteral("Název souboru, do kterého se hra uloží, "
+                                          "i s příponou .sav."),
+        .iconName = QStringLiteral("Disketa"),
     };
     return texts;
 }
@@ -185,6 +203,11 @@ const FileDialogLook &oppen::look()
         .textTooltip = QStringLiteral("Zde zadej název souboru, který chcete otevřít."),
         .icon = QStringLiteral(":/buttons/sipka_vlevo.svg"),
         .iconY = 1200,
+        .okDescription = QStringLiteral("Načte hru ze souboru, jehož název je v poli "
+                                        "Název souboru, a zavře okno."),
+        .cancelDescription = QStringLiteral("Zavře okno, nic se nenačte."),
+        .textDescription = QStringLiteral("Název souboru s uloženou hrou, která se má načíst."),
+        .iconName = QStringLiteral("Šipka doleva"),
     };
     return texts;
 }

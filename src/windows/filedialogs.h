@@ -14,6 +14,11 @@ struct FileDialogLook {
     QString textTooltip;
     QString icon;
     int iconY = 0; // twips
+    // For screen readers: what the buttons and the text box do, what the icon shows.
+    QString okDescription;
+    QString cancelDescription;
+    QString textDescription;
+    QString iconName;
 };
 
 class FileDialog : public platform::Form {

@@ -44,30 +44,49 @@ constexpr int kBonusX = 4920;
 constexpr int kBonusY = 2280;
 constexpr int kBonusWidth = 2055;
 
-ControlDesign bonusButton(int number, const QString &caption, int height, std::optional<QRgb> back,
-                          FontDesign font, ButtonStyle style = ButtonStyle::Standard)
+// The same caption may stand on several bonus buttons, so the description
+// tells them apart by what they do.
+ControlDesign bonusButton(int number, const QString &caption, const QString &effect, int height,
+                          std::optional<QRgb> back, FontDesign font,
+                          ButtonStyle style = ButtonStyle::Standard)
 {
     return {.kind = Button{.style = style}, .name = numbered("Command", number), .caption = caption,
             .x = kBonusX, .y = kBonusY, .width = kBonusWidth, .height = height, .back = back,
-            .font = font, .visible = false};
+            .font = font, .visible = false,
+            .description = effect + QStringLiteral(" Po použití bonus zmizí.")};
+}
+
+QString colourEffect(const char *colour)
+{
+    return QStringLiteral("Obarví všechna písmena na desce %1.").arg(QString::fromUtf8(colour));
 }
 
 void addBonusButtonsAbove(std::vector<ControlDesign> &controls)
 {
     const QString colour = QStringLiteral("Barva Bonus");
-    controls.push_back(bonusButton(49, QStringLiteral("Uni Picture Bonus"), 375, {}, {}));
-    controls.push_back(bonusButton(48, colour, 255, kGreen, {}));
-    controls.push_back(bonusButton(47, QStringLiteral("B a r v a    B o n u s"), 375, 0xFFFF80FF,
+    controls.push_back(bonusButton(49, QStringLiteral("Uni Picture Bonus"),
+                                   QStringLiteral("Odebere z okna obrázek v pozadí, pozadí zčerná."),
+                                   375, {}, {}));
+    controls.push_back(bonusButton(48, colour, colourEffect("zeleně"), 255, kGreen, {}));
+    controls.push_back(bonusButton(47, QStringLiteral("B a r v a    B o n u s"),
+                                   colourEffect("růžově"), 375, 0xFFFF80FF,
                                    {kSansSerif, 8.25, false, false, true}));
-    controls.push_back(bonusButton(45, colour, 360, kWhite, {kSansSerif, 13.5, true}));
-    controls.push_back(bonusButton(44, colour, 375, 0xFFE0E0E0, {kSansSerif, 13.5, false, true, true},
-                                   ButtonStyle::Graphical));
-    controls.push_back(bonusButton(43, colour, 375, kWhite, {kSerif, 12, true, false, true}));
-    controls.push_back(bonusButton(42, QStringLiteral("Super Bonus č.2"), 375, {},
-                                   {kSansSerif, 9.75, true, false, true}));
-    controls.push_back(bonusButton(41, QStringLiteral("Super Bonus"), 375, {},
-                                   {kSansSerif, 8.25, true, true}));
-    controls.push_back(bonusButton(40, QStringLiteral("Prémie"), 375, {}, {}));
+    controls.push_back(bonusButton(45, colour, colourEffect("bíle"), 360, kWhite,
+                                   {kSansSerif, 13.5, true}));
+    controls.push_back(bonusButton(44, colour, colourEffect("červeně"), 375, 0xFFE0E0E0,
+                                   {kSansSerif, 13.5, false, true, true}, ButtonStyle::Graphical));
+    controls.push_back(bonusButton(43, colour, colourEffect("azurově"), 375, kWhite,
+                                   {kSerif, 12, true, false, true}));
+    controls.push_back(bonusButton(42, QStringLiteral("Super Bonus č.2"),
+                                   QStringLiteral("Obrátí 40 polí: spodní čtyři pole sloupce 5 "
+                                                  "a celé sloupce 6 až 9."),
+                                   375, {}, {kSansSerif, 9.75, true, false, true}));
+    controls.push_back(bonusButton(41, QStringLiteral("Super Bonus"),
+                                   QStringLiteral("Obrátí 41 polí: celé sloupce 1 až 4 "
+                                                  "a horních pět polí sloupce 5."),
+                                   375, {}, {kSansSerif, 8.25, true, true}));
+    controls.push_back(bonusButton(40, QStringLiteral("Prémie"),
+                                   QStringLiteral("Obrátí všechna pole na desce."), 375, {}, {}));
 }
 
 // What a screen reader calls an arrow button: the line it inverts, and for a
@@ -113,44 +132,64 @@ void addEdgeButtons(std::vector<ControlDesign> &controls)
 
 void addBonusButtonsBelow(std::vector<ControlDesign> &controls)
 {
-    controls.push_back(bonusButton(46, QStringLiteral("Barva Bonus"), 375, 0xFFFF00FF,
-                                   {kSansSerif, 13.5, false, false, true}));
-    ControlDesign placeholder = bonusButton(59, QStringLiteral("Bonus"), 375, {}, {});
+    controls.push_back(bonusButton(46, QStringLiteral("Barva Bonus"), colourEffect("purpurově"), 375,
+                                   0xFFFF00FF, {kSansSerif, 13.5, false, false, true}));
+    ControlDesign placeholder = bonusButton(59, QStringLiteral("Bonus"), {}, 375, {}, {});
     placeholder.visible = true;
     placeholder.enabled = false;
+    placeholder.description = QStringLiteral("Místo pro bonusy, nedá se stisknout. Získaný bonus "
+                                             "se objeví jako tlačítko na tomto místě.");
     controls.push_back(placeholder);
 }
 
-ControlDesign textButton(const char *objectName, const QString &caption, int y)
+ControlDesign textButton(const char *objectName, const QString &caption, int y,
+                         const QString &description)
 {
     return {.kind = Button{}, .name = QString::fromLatin1(objectName), .caption = caption,
-            .x = 4920, .y = y, .width = 2055, .height = 375};
+            .x = 4920, .y = y, .width = 2055, .height = 375, .description = description};
 }
 
 ControlDesign pictureButton(int number, const QString &caption, int x, int y, const char *picture,
-                            const QString &tooltip = {})
+                            const QString &description, const QString &tooltip = {})
 {
     const QString path = QStringLiteral(":/buttons/%1.svg").arg(QLatin1String(picture));
     return {.kind = Button{.style = ButtonStyle::Graphical, .picture = path},
             .name = numbered("Command", number), .caption = caption,
-            .x = x, .y = y, .width = 615, .height = 975, .tooltip = tooltip};
+            .x = x, .y = y, .width = 615, .height = 975, .tooltip = tooltip,
+            .description = description};
 }
 
 void addWindowButtons(std::vector<ControlDesign> &controls)
 {
-    controls.push_back(textButton("Help", QStringLiteral("Nápověda"), 2640));
-    controls.push_back(textButton("Command58", QStringLiteral("Hudba"), 3000));
-    controls.push_back(textButton("Command60", QStringLiteral("Finish"), 3360));
+    controls.push_back(textButton("Help", QStringLiteral("Nápověda"), 2640,
+                                  QStringLiteral("Otevře okno s návodem, jak hrát.")));
+    controls.push_back(textButton("Command58", QStringLiteral("Hudba"), 3000,
+                                  QStringLiteral("Otevře okno, kde vyberete skladbu, vypnete hudbu "
+                                                 "nebo spustíte ovládání hlasitosti.")));
+    controls.push_back(textButton("Command60", QStringLiteral("Finish"), 3360,
+                                  QStringLiteral("Zapíše současné body do tabulky hráčů, nejdřív se "
+                                                 "zeptá na vaše jméno. Hrát můžete dál.")));
     controls.push_back(pictureButton(53, QStringLiteral("Nová hra"), 4800, 3840, "novahra",
+                                     QStringLiteral("Zeptá se, zda ukončit rozehranou hru "
+                                                    "a začít novou."),
                                      QStringLiteral("Chcete li začít hrát znovu, klikněte zde.")));
-    controls.push_back(pictureButton(52, QStringLiteral("Načíst hru"), 5400, 3840, "nacist"));
+    controls.push_back(pictureButton(52, QStringLiteral("Načíst hru"), 5400, 3840, "nacist",
+                                     QStringLiteral("Otevře okno pro načtení uložené hry ze souboru.")));
     controls.push_back(pictureButton(51, QStringLiteral("Uložit hru"), 6000, 3840, "ulozit",
+                                     QStringLiteral("Otevře okno pro uložení rozehrané hry "
+                                                    "do souboru."),
                                      QStringLiteral("Chcete li uložit rozehranou hru, klikněte sem.")));
-    controls.push_back(pictureButton(55, QStringLiteral("Hodiny"), 6600, 3840, "hodiny"));
-    controls.push_back(pictureButton(57, QStringLiteral("Kolbar"), 4800, 4800, "kolbar"));
-    controls.push_back(pictureButton(56, QStringLiteral("History"), 5400, 4800, "history"));
-    controls.push_back(pictureButton(54, QStringLiteral("About"), 6000, 4800, "about"));
+    controls.push_back(pictureButton(55, QStringLiteral("Hodiny"), 6600, 3840, "hodiny",
+                                     QStringLiteral("Otevře okno s dnešním datem a přesným časem.")));
+    controls.push_back(pictureButton(57, QStringLiteral("Kolbar"), 4800, 4800, "kolbar",
+                                     QStringLiteral("Otevře okno pro spouštění běžných programů "
+                                                    "systému.")));
+    controls.push_back(pictureButton(56, QStringLiteral("History"), 5400, 4800, "history",
+                                     QStringLiteral("Otevře okno s historií programu.")));
+    controls.push_back(pictureButton(54, QStringLiteral("About"), 6000, 4800, "about",
+                                     QStringLiteral("Otevře okno s informacemi o programu.")));
     controls.push_back(pictureButton(50, QStringLiteral("Konec"), 6600, 4800, "konec",
+                                     QStringLiteral("Zeptá se, zda ukončit hru i celý program."),
                                      QStringLiteral("N") + QString(14, QChar(0x00E9))));
 }
 
@@ -171,39 +210,66 @@ void addCells(std::vector<ControlDesign> &controls, const Board &start)
 }
 
 ControlDesign countLabel(int number, const QString &caption, int x, int y, int width, int height,
-                         QRgb colour)
+                         QRgb colour, const QString &description, const QString &name = {})
 {
     return {.kind = Label{}, .name = numbered("Label", number), .caption = caption, .x = x,
-            .y = y, .width = width, .height = height, .fore = colour, .font = kBoardFont};
+            .y = y, .width = width, .height = height, .fore = colour, .font = kBoardFont,
+            .accessibleName = name, .description = description};
 }
 
 void addLabelsAndPictures(std::vector<ControlDesign> &controls)
 {
     addCells(controls, Board::initial());
-    controls.push_back(countLabel(84, QStringLiteral("0"), 1320, 1440, 495, 375, kYellow));
-    controls.push_back(countLabel(82, QStringLiteral("X ................."), 4680, 1440, 1695, 255, kGreen));
-    controls.push_back(countLabel(83, QStringLiteral("1"), 6000, 1440, 255, 255, kRed));
-    controls.push_back(countLabel(86, QStringLiteral("O ................."), 4680, 1800, 1695, 255, kGreen));
-    controls.push_back(countLabel(85, QStringLiteral("0"), 6000, 1800, 735, 255, kYellow));
-    controls.push_back(countLabel(88, QStringLiteral("Body:"), 6600, 1440, 735, 615, kGreen));
-    controls.push_back(countLabel(89, QStringLiteral("0"), 6600, 1800, 735, 375, kCyan));
+    controls.push_back(countLabel(84, QStringLiteral("0"), 1320, 1440, 495, 375, kYellow,
+                                  QStringLiteral("Mezisoučet při počítání X, schovaný pod "
+                                                 "tlačítky se šipkami.")));
+    controls.push_back(countLabel(82, QStringLiteral("X ................."), 4680, 1440, 1695, 255,
+                                  kGreen, QStringLiteral("Popisek počtu X.")));
+    // The counts are named for what they count; their caption is read as the value.
+    controls.push_back(countLabel(83, QStringLiteral("1"), 6000, 1440, 255, 255, kRed,
+                                  QStringLiteral("Kolik polí na desce ukazuje X."),
+                                  Form1::xCountName()));
+    controls.push_back(countLabel(86, QStringLiteral("O ................."), 4680, 1800, 1695, 255,
+                                  kGreen, QStringLiteral("Popisek počtu O.")));
+    controls.push_back(countLabel(85, QStringLiteral("0"), 6000, 1800, 735, 255, kYellow,
+                                  QStringLiteral("Kolik polí na desce neukazuje X."),
+                                  Form1::oCountName()));
+    controls.push_back(countLabel(88, QStringLiteral("Body:"), 6600, 1440, 735, 615, kGreen,
+                                  QStringLiteral("Popisek bodů.")));
+    controls.push_back(countLabel(89, QStringLiteral("0"), 6600, 1800, 735, 375, kCyan,
+                                  QStringLiteral("Počet X mínus počet O, nejméně však 1."),
+                                  Form1::scoreName()));
+    // Named once for good, so a reader does not hear the blinking.
     controls.push_back({.kind = Label{}, .name = QStringLiteral("Label91"),
                         .caption = Form1::creditLine(), .x = 840, .y = 5640, .width = 3375,
-                        .height = 255, .fore = kWhite, .font = {kSansSerif, 8.25, true}});
+                        .height = 255, .fore = kWhite, .font = {kSansSerif, 8.25, true},
+                        .accessibleName = Form1::creditLine(),
+                        .description = QStringLiteral("Blikající řádek o autorovi hry.")});
     controls.push_back({.kind = Label{}, .name = QStringLiteral("Label92"), .x = 7320,
-                        .y = 5400, .width = 135, .height = 615});
+                        .y = 5400, .width = 135, .height = 615,
+                        .accessibleName = QStringLiteral("Skryté místo"),
+                        .description = QStringLiteral("Neviditelné místo v pravém dolním rohu okna. "
+                                                      "Kliknutí na ně obrátí všechna pole "
+                                                      "na desce.")});
     controls.push_back({.kind = Picture{.picture = QStringLiteral(":/pictures/logo.png")},
                         .name = QStringLiteral("Image2"), .x = 840, .y = 0, .width = 6030,
-                        .height = 1275});
+                        .height = 1275, .accessibleName = QStringLiteral("Logo RUK"),
+                        .description = QStringLiteral("Název hry velkými žlutými písmeny, "
+                                                      "jen pro ozdobu.")});
     controls.push_back({.kind = Picture{.picture = QStringLiteral(":/pictures/background.png")},
                         .name = QStringLiteral("Image1"), .x = -1680, .y = 0, .width = 9600,
-                        .height = 6750});
+                        .height = 6750, .accessibleName = backgroundName(),
+                        .description = QStringLiteral("Modrý mramorový obrázek za hrací deskou, "
+                                                      "jen pro ozdobu.")});
 }
 
 std::vector<QString> tabOrder()
 {
     std::vector<QString> order;
     for (int number : {50, 53, 52, 51, 55, 57, 56, 54})
+        order.push_back(numbered("Command", number));
+    // Whichever bonus shows takes its turn where it stands, just above "Nápověda".
+    for (int number : {49, 48, 47, 45, 44, 43, 42, 41, 40, 46})
         order.push_back(numbered("Command", number));
     for (const char *text : {"Help", "Command58", "Command60"})
         order.push_back(QString::fromLatin1(text));
@@ -236,7 +302,10 @@ platform::FormDesign Form1::design()
     // Far above the window: only its sound is ever noticed.
     form.controls.push_back({.kind = platform::MediaPlayer{.fileName = QStringLiteral("pcorn.sn2")},
                              .name = QStringLiteral("MediaPlayer1"), .x = 1200, .y = -245760,
-                             .width = 975, .height = 495});
+                             .width = 975, .height = 495,
+                             .accessibleName = QStringLiteral("Přehrávač hudby"),
+                             .description = QStringLiteral("Neviditelný přehrávač, který hraje "
+                                                           "hudbu ke hře.")});
     addLabelsAndPictures(form.controls);
     form.tabOrder = tabOrder();
     return form;
@@ -247,6 +316,21 @@ QString Form1::creditLine()
     return QStringLiteral("Hru RUK napsal její autor v roce 1999");
 }
 
+QString Form1::xCountName()
+{
+    return QStringLiteral("Počet X");
+}
+
+QString Form1::oCountName()
+{
+    return QStringLiteral("Počet O");
+}
+
+QString Form1::scoreName()
+{
+    return QStringLiteral("Body");
+}
+
 Form1::Form1() : Form(design())
 {
     for (int number = 1; number <= kCells; ++number)
@@ -255,6 +339,10 @@ Form1::Form1() : Form(design())
     m_xCount = label(QStringLiteral("Label83"));
     m_oCount = label(QStringLiteral("Label85"));
     m_score = label(QStringLiteral("Label89"));
+    platform::readAsNumber(m_xCount, 0, kCells);
+    platform::readAsNumber(m_oCount, 0, kCells);
+    platform::readAsNumber(m_score, 1, kCells);
+    m_announcer = new platform::Announcer(this);
     connectEdgeButtons();
     connectWindowButtons();
     connectBonuses();
@@ -385,8 +473,13 @@ void Form1::reportLatency()
 void Form1::tickTrigger(const BonusTrigger &trigger)
 {
     const QLabel *watched = trigger.count == WatchedCount::X ? m_xCount : m_oCount;
-    if (triggerHolds(trigger, watched->text()))
-        button(numbered("Command", trigger.button))->setVisible(true);
+    QPushButton *bonus = button(numbered("Command", trigger.button));
+    if (triggerHolds(trigger, watched->text()) && bonus->isHidden()) {
+        bonus->setVisible(true);
+        // A bonus may well show behind another; the reader says so either way.
+        m_announcer->announce(QStringLiteral("Nový bonus: %1. %2")
+                                  .arg(bonus->text(), bonus->accessibleDescription()));
+    }
 }
 
 void Form1::tickTimer13()
@@ -403,6 +496,16 @@ void Form1::closeRequested()
     // The main window has no close button; a window manager's close asks
     // the player the same question as "Konec".
     platform::WindowManager::instance().show(window::Konec);
+}
+
+QString backgroundName()
+{
+    return QStringLiteral("Obrázek v pozadí");
+}
+
+QString backgroundDescription()
+{
+    return QStringLiteral("Obrázek pozadí z hlavního okna, jen pro ozdobu.");
 }
 
 void copyMainBackground(QLabel *to)

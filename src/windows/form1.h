@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "board/edgebuttons.h"
 #include "bonus/bonus.h"
+#include "platform/accessibility.h"
 #include "platform/form.h"
 #include "platform/latencyprobe.h"
 
@@ -18,6 +19,10 @@ public:
 
     static platform::FormDesign design();
     static QString creditLine();
+    // What a screen reader calls the X count, the O count and the score.
+    static QString xCountName();
+    static QString oCountName();
+    static QString scoreName();
     // Top-left corner of an edge button, in twips.
     static QPoint edgeButtonPlaceTwips(const EdgeButtonDesign &edge);
 
@@ -55,11 +60,15 @@ private:
     QLabel *m_xCount = nullptr;
     QLabel *m_oCount = nullptr;
     QLabel *m_score = nullptr;
+    platform::Announcer *m_announcer = nullptr;
     platform::LatencyProbe *m_latency = nullptr; // measuring only
 };
 
 // Gives a picture of another window the main window's background, even after
 // a bonus has moved it out of sight; nothing while there is no main window.
 void copyMainBackground(QLabel *to);
+// What a screen reader hears of a picture that holds that copied background.
+QString backgroundName();
+QString backgroundDescription();
 
 } // namespace ruk

@@ -33,12 +33,15 @@ void addRow(std::vector<ControlDesign> &controls, int place)
     controls.push_back({.kind = Label{}, .name = rankName(place),
                         .caption = QStringLiteral("%1.").arg(place), .x = 240, .y = y,
                         .width = 495, .height = 375, .fore = kRed,
-                        .tooltip = QStringLiteral("Pořadí")});
+                        .tooltip = QStringLiteral("Pořadí"),
+                        .description = QStringLiteral("Pořadí v tabulce.")});
     controls.push_back({.kind = Label{}, .name = nameName(place),
                         .caption = QStringLiteral("NONAME"), .x = 480, .y = y, .width = 3855,
-                        .height = 255, .fore = kRed, .tooltip = QStringLiteral("Jméno hráče")});
+                        .height = 255, .fore = kRed, .tooltip = QStringLiteral("Jméno hráče"),
+                        .description = QStringLiteral("Jméno hráče na %1. místě.").arg(place)});
     controls.push_back({.kind = Label{}, .name = scoreName(place), .caption = QStringLiteral("0"),
-                        .x = 3360, .y = y, .width = 1215, .height = 255, .fore = kRed});
+                        .x = 3360, .y = y, .width = 1215, .height = 255, .fore = kRed,
+                        .description = QStringLiteral("Body hráče na %1. místě.").arg(place)});
 }
 
 } // namespace
@@ -53,22 +56,30 @@ platform::FormDesign Form10::design()
     form.controls = {
         {.kind = Button{}, .name = QStringLiteral("Command2"), .caption = QStringLiteral("Ok"),
          .x = 3000, .y = 1560, .width = 1335, .height = 255,
-         .tooltip = QStringLiteral("Ok.... Co dodat ???")},
+         .tooltip = QStringLiteral("Ok.... Co dodat ???"),
+         .description = QStringLiteral("Zavře tabulku nejlepších.")},
         {.kind = Button{}, .name = QStringLiteral("Command1"),
-         .caption = QStringLiteral("Ostatní"), .x = 240, .y = 1560, .width = 2415, .height = 255},
+         .caption = QStringLiteral("Ostatní"), .x = 240, .y = 1560, .width = 2415, .height = 255,
+         .description = QStringLiteral("Otevře okno se jmény hráčů, kteří se mezi pět "
+                                       "nejlepších nedostali.")},
         {.kind = Label{}, .name = QStringLiteral("Label16"),
          .caption = QStringLiteral("Blahopřejeme 5 nejlepším."), .x = 1560, .y = 2040,
          .width = 3015, .height = 495, .fore = kRed,
          .font = {platform::kSansSerif, 9.75, true, false, true},
-         .tooltip = QStringLiteral("Text - Blahopřejeme 5 nejlepším")},
+         .tooltip = QStringLiteral("Text - Blahopřejeme 5 nejlepším"),
+         .description = QStringLiteral("Blahopřání pěti nejlepším hráčům.")},
         {.kind = Picture{.picture = QStringLiteral(":/buttons/pohar.svg")},
          .name = QStringLiteral("Image1"), .x = 480, .y = 1920, .width = 480, .height = 480,
-         .tooltip = QStringLiteral("Blahopřejeme 5 nejlepším !!!")},
+         .tooltip = QStringLiteral("Blahopřejeme 5 nejlepším !!!"),
+         .accessibleName = QStringLiteral("Zlatý pohár"),
+         .description = QStringLiteral("Obrázek k blahopřání, jen pro ozdobu.")},
     };
     for (int place = 1; place <= kPlaces; ++place)
         addRow(form.controls, place);
     form.controls.push_back({.kind = Picture{}, .name = QStringLiteral("Image2"), .x = 0, .y = 0,
-                             .width = 375, .height = 615});
+                             .width = 375, .height = 615,
+                             .accessibleName = backgroundName(),
+                             .description = backgroundDescription()});
     form.tabOrder = {QStringLiteral("Command1"), QStringLiteral("Command2")};
     return form;
 }

@@ -24,16 +24,22 @@ platform::FormDesign Form11::design()
                               .border = platform::FormBorder::Sizable, .controlBox = false};
     form.controls = {
         {.kind = Button{}, .name = QStringLiteral("Command2"), .caption = QStringLiteral("Ok"),
-         .x = 1680, .y = 720, .width = 1095, .height = 375, .tooltip = QStringLiteral("Oukej !!")},
+         .x = 1680, .y = 720, .width = 1095, .height = 375, .tooltip = QStringLiteral("Oukej !!"),
+         .description = QStringLiteral("Zavře okno s ostatními hráči.")},
         {.kind = Button{}, .name = QStringLiteral("Command1"), .caption = QStringLiteral("Další"),
          .x = 240, .y = 720, .width = 1215, .height = 375,
-         .tooltip = QStringLiteral("Další hráč z databáze.")},
+         .tooltip = QStringLiteral("Další hráč z databáze."),
+         .description = QStringLiteral("Ukáže další jméno ze seznamu ostatních hráčů.")},
         // The record counter: it lies wholly under "Ok", so the player never sees it.
         {.kind = Label{}, .name = QStringLiteral("Label2"),
          .caption = QString::number(kFirstCounter), .x = 2280, .y = 840, .width = 255,
-         .height = 255},
+         .height = 255,
+         .description = QStringLiteral("Pořadí jména, které se ukáže příště. Leží schované "
+                                       "pod tlačítkem Ok.")},
         {.kind = Label{}, .name = QStringLiteral("Label1"), .x = 120, .y = 120, .width = 3495,
-         .height = 375, .fore = kBlack},
+         .height = 375, .fore = kBlack,
+         .description = QStringLiteral("Jméno hráče ze seznamu ostatních, nebo zpráva "
+                                       "o chybě.")},
     };
     form.tabOrder = {QStringLiteral("Command1"), QStringLiteral("Command2")};
     return form;

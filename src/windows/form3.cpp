@@ -20,17 +20,22 @@ platform::FormDesign Form3::design()
     form.controls = {
         {.kind = Button{}, .name = QStringLiteral("Command1"),
          .caption = QStringLiteral("Ano"), .x = 120, .y = 960, .width = 975, .height = 375,
-         .tooltip = QStringLiteral("Ukončí aktuální hru a můžete začít znovu.")},
+         .tooltip = QStringLiteral("Ukončí aktuální hru a můžete začít znovu."),
+         .description = QStringLiteral("Zahodí rozehranou hru a začne novou od začátku.")},
         {.kind = Button{}, .name = QStringLiteral("Command2"),
          .caption = QStringLiteral("Ne"), .x = 1320, .y = 960, .width = 975, .height = 375,
-         .tooltip = QStringLiteral("Vrátí vás zpět.")},
+         .tooltip = QStringLiteral("Vrátí vás zpět."),
+         .description = QStringLiteral("Zavře otázku, rozehraná hra pokračuje.")},
         {.kind = Label{}, .name = QStringLiteral("Label1"),
          .caption = QStringLiteral("Chcete ukončit rozehranou hru a začít novou ?"), .x = 960,
          .y = 120, .width = 1335, .height = 735, .back = kYellow,
-         .tooltip = QStringLiteral("Otázka")},
+         .tooltip = QStringLiteral("Otázka"),
+         .description = QStringLiteral("Otázka, zda začít novou hru.")},
         {.kind = Picture{.picture = QStringLiteral(":/buttons/dotaz_novahra.svg")},
          .name = QStringLiteral("Image1"), .x = 120, .y = 120,
-         .width = 480, .height = 480, .tooltip = QStringLiteral("Ikona")},
+         .width = 480, .height = 480, .tooltip = QStringLiteral("Ikona"),
+         .accessibleName = QStringLiteral("Otazník nad hrací deskou"),
+         .description = QStringLiteral("Obrázek k otázce, jen pro ozdobu.")},
     };
     form.tabOrder = {QStringLiteral("Command1"), QStringLiteral("Command2")};
     return form;

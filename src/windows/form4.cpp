@@ -48,15 +48,20 @@ platform::FormDesign Form4::design()
     form.controls = {
         {.kind = Label{}, .name = QStringLiteral("Label1"),
          .caption = QStringLiteral("O historii programu:"), .x = 240, .y = 120, .width = 4815,
-         .height = 375, .fore = 0xFFFF0000, .font = {platform::kSansSerif, 12}},
+         .height = 375, .fore = 0xFFFF0000, .font = {platform::kSansSerif, 12},
+         .description = QStringLiteral("Nadpis okna s historií.")},
         {.kind = TextBox{.multiLine = true, .verticalScrollBar = true},
          .name = QStringLiteral("Text1"), .caption = historyText(), .x = 240, .y = 480,
          .width = 4935, .height = 2415,
-         .tooltip = QStringLiteral("Zde je text, kde se dozvíte něco o historii programu.")},
+         .tooltip = QStringLiteral("Zde je text, kde se dozvíte něco o historii programu."),
+         .accessibleName = QStringLiteral("Historie programu"),
+         .description = QStringLiteral("Text o verzích programu a o tom, co která přinesla.")},
         {.kind = Button{}, .name = QStringLiteral("Command1"), .caption = QStringLiteral("Budiž"),
          .x = 480, .y = 3120, .width = 4455, .height = 375,
-         .tooltip = QStringLiteral("Vrátí vás zpět")},
-        {.kind = Picture{}, .name = QStringLiteral("Image1"), .x = 0, .y = 0},
+         .tooltip = QStringLiteral("Vrátí vás zpět"),
+         .description = QStringLiteral("Zavře okno s historií.")},
+        {.kind = Picture{}, .name = QStringLiteral("Image1"), .x = 0, .y = 0,
+         .accessibleName = backgroundName(), .description = backgroundDescription()},
     };
     form.tabOrder = {QStringLiteral("Command1"), QStringLiteral("Text1")};
     return form;

@@ -17,13 +17,18 @@ platform::FormDesign Form6::design()
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
         {.kind = Button{}, .name = QStringLiteral("Command1"), .caption = QStringLiteral("Budiž"),
-         .x = 240, .y = 840, .width = 1815, .height = 255},
+         .x = 240, .y = 840, .width = 1815, .height = 255,
+         .description = QStringLiteral("Zavře zprávu a začne novou hru, rozehraná hra "
+                                       "se ztratí.")},
         {.kind = Picture{.picture = QStringLiteral(":/buttons/blesk.svg")},
-         .name = QStringLiteral("Image1"), .x = 120, .y = 120, .width = 480, .height = 480},
+         .name = QStringLiteral("Image1"), .x = 120, .y = 120, .width = 480, .height = 480,
+         .accessibleName = QStringLiteral("Blesk"),
+         .description = QStringLiteral("Obrázek ke zprávě o chybě, jen pro ozdobu.")},
         {.kind = Label{}, .name = QStringLiteral("Label1"),
          .caption = QStringLiteral("Nastala jakási chyba v načítání."), .x = 720, .y = 120,
          .width = 1455, .height = 1095, .fore = 0xFFFF0000,
-         .font = {platform::kSansSerif, 8.25, true}},
+         .font = {platform::kSansSerif, 8.25, true},
+         .description = QStringLiteral("Zpráva, že uloženou hru se nepodařilo načíst.")},
     };
     form.tabOrder = {QStringLiteral("Command1")};
     return form;

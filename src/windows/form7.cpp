@@ -26,19 +26,19 @@ const std::array<Form7::ProgramButton, 13> &Form7::programButtons()
     // The command lines are those of the old system, letter case and all;
     // the program start finds what stands in for each one here.
     static const std::array<ProgramButton, 13> buttons{{
-        {"Command13", "Prohlížeč nápovědy", 600, "winhelp"},
-        {"Command1", "Poznámkový blok", 840, "Notepad"},
-        {"Command2", "Malování", 1080, "Pbrush"},
-        {"Command3", "Wordpad", 1320, "Write"},
-        {"Command4", "Mapa znaků", 1560, "CHarmap"},
-        {"Command14", "Správce souborů", 1800, "winfile"},
-        {"Command15", "Správce programů", 2040, "Progman"},
-        {"Command5", "Průzkumník", 2280, "Explorer"},
-        {"Command7", "Balíkovač objektů", 2520, "Packager"},
-        {"Command11", "Editor registru", 2760, "regedit"},
-        {"Command6", "Hru Srdce", 3000, "MSHEArTs"},
-        {"Command9", "Hru Solitér", 3240, "Sol"},
-        {"Command10", "Hru Hledání min", 3480, "winmine"},
+        {"Command13", "Prohlížeč nápovědy", 600, "winhelp", "Spustí prohlížeč nápovědy."},
+        {"Command1", "Poznámkový blok", 840, "Notepad", "Spustí textový editor Poznámkový blok."},
+        {"Command2", "Malování", 1080, "Pbrush", "Spustí kreslicí program Malování."},
+        {"Command3", "Wordpad", 1320, "Write", "Spustí textový editor WordPad."},
+        {"Command4", "Mapa znaků", 1560, "CHarmap", "Spustí Mapu znaků."},
+        {"Command14", "Správce souborů", 1800, "winfile", "Spustí Správce souborů."},
+        {"Command15", "Správce programů", 2040, "Progman", "Spustí Správce programů."},
+        {"Command5", "Průzkumník", 2280, "Explorer", "Spustí Průzkumníka souborů."},
+        {"Command7", "Balíkovač objektů", 2520, "Packager", "Spustí Balíkovač objektů."},
+        {"Command11", "Editor registru", 2760, "regedit", "Spustí Editor registru."},
+        {"Command6", "Hru Srdce", 3000, "MSHEArTs", "Spustí karetní hru Srdce."},
+        {"Command9", "Hru Solitér", 3240, "Sol", "Spustí karetní hru Solitér."},
+        {"Command10", "Hru Hledání min", 3480, "winmine", "Spustí hru Hledání min."},
     }};
     return buttons;
 }
@@ -69,21 +69,30 @@ platform::FormDesign Form7::design()
     form.controls.push_back({.kind = Label{}, .name = QStringLiteral("Label1"),
                              .caption = QStringLiteral("Spustit:"), .x = kButtonLeft, .y = 0,
                              .width = 1935, .height = 255, .fore = kWhite,
-                             .font = {platform::kSansSerif, 12}});
+                             .font = {platform::kSansSerif, 12},
+                             .description = QStringLiteral("Nadpis nad tlačítky, která "
+                                                           "spouštějí programy.")});
     // The label takes no focus, so the keyboard order starts at the first button.
     for (const ProgramButton &program : programButtons()) {
         form.controls.push_back({.kind = Button{}, .name = QString::fromLatin1(program.name),
                                  .caption = QString::fromUtf8(program.caption), .x = kButtonLeft,
-                                 .y = program.top, .width = kButtonWidth, .height = 255});
+                                 .y = program.top, .width = kButtonWidth, .height = 255,
+                                 .description = QString::fromUtf8(program.description)});
         form.tabOrder.push_back(QString::fromLatin1(program.name));
     }
     form.controls.push_back({.kind = Button{}, .name = QStringLiteral("Command8"),
                              .caption = QStringLiteral("Zpět"), .x = kButtonLeft, .y = 3840,
-                             .width = kButtonWidth, .height = 375});
+                             .width = kButtonWidth, .height = 375,
+                             .description = QStringLiteral("Zavře okno Kolbar.")});
     form.controls.push_back({.kind = TextBox{.multiLine = true, .verticalScrollBar = true},
                              .name = QStringLiteral("Text1"), .caption = introText(),
-                             .x = kButtonLeft, .y = 4320, .width = kButtonWidth, .height = 1695});
-    form.controls.push_back({.kind = Picture{}, .name = QStringLiteral("Image1"), .x = 0, .y = -120});
+                             .x = kButtonLeft, .y = 4320, .width = kButtonWidth, .height = 1695,
+                             .accessibleName = QStringLiteral("O Kolbaru"),
+                             .description = QStringLiteral("Text o tom, co okno dělá a proč "
+                                                           "některý program nemusí jít spustit.")});
+    form.controls.push_back({.kind = Picture{}, .name = QStringLiteral("Image1"), .x = 0, .y = -120,
+                             .accessibleName = backgroundName(),
+                             .description = backgroundDescription()});
     form.tabOrder.push_back(QStringLiteral("Command8"));
     form.tabOrder.push_back(QStringLiteral("Text1"));
     return form;

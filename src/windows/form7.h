@@ -18,6 +18,7 @@ public:
         const char *caption;
         int top; // twips
         const char *commandLine;
+        const char *description; // for screen readers: what it starts
     };
     static const std::array<ProgramButton, 13> &programButtons();
     static QString introText();

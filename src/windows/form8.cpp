@@ -24,6 +24,11 @@ constexpr std::pair<const char *, const char *> kTracks[] = {
     {"Option4", "y.sn2"},
 };
 
+QString trackDescription(int track)
+{
+    return QStringLiteral("Skladba %1, hrát začne po stisku Ok.").arg(track);
+}
+
 } // namespace
 
 platform::FormDesign Form8::design()
@@ -36,27 +41,35 @@ platform::FormDesign Form8::design()
                               .border = platform::FormBorder::None};
     form.controls = {
         {.kind = Frame{}, .name = frame, .caption = QStringLiteral("Hudba"), .x = 240, .y = 120,
-         .width = 735, .height = 1815, .back = platform::kSystemButtonFace},
+         .width = 735, .height = 1815, .back = platform::kSystemButtonFace,
+         .description = QStringLiteral("Výběr jedné ze čtyř skladeb.")},
         {.kind = OptionButton{.value = true}, .name = QStringLiteral("Option1"),
          .caption = QStringLiteral("1"), .x = 120, .y = 360, .width = 495, .height = 195,
-         .back = platform::kSystemButtonFace, .container = frame},
+         .back = platform::kSystemButtonFace, .container = frame,
+         .description = trackDescription(1)},
         {.kind = OptionButton{}, .name = QStringLiteral("Option2"),
          .caption = QStringLiteral("2"), .x = 120, .y = 600, .width = 495, .height = 255,
-         .back = platform::kSystemButtonFace, .container = frame},
+         .back = platform::kSystemButtonFace, .container = frame,
+         .description = trackDescription(2)},
         {.kind = OptionButton{}, .name = QStringLiteral("Option3"),
          .caption = QStringLiteral("3"), .x = 120, .y = 960, .width = 375, .height = 255,
-         .back = platform::kSystemButtonFace, .container = frame},
+         .back = platform::kSystemButtonFace, .container = frame,
+         .description = trackDescription(3)},
         {.kind = OptionButton{}, .name = QStringLiteral("Option4"),
          .caption = QStringLiteral("4"), .x = 120, .y = 1320, .width = 495, .height = 195,
-         .back = platform::kSystemButtonFace, .container = frame},
+         .back = platform::kSystemButtonFace, .container = frame,
+         .description = trackDescription(4)},
         {.kind = CheckBox{}, .name = QStringLiteral("Check1"), .caption = QStringLiteral("None"),
          .x = 240, .y = 2040, .width = 855, .height = 195, .fore = kYellow,
-         .back = platform::kSystemButtonText},
+         .back = platform::kSystemButtonText,
+         .description = QStringLiteral("Zaškrtnuté: po stisku Ok hudba nehraje.")},
         {.kind = Button{}, .name = QStringLiteral("Command2"),
          .caption = QStringLiteral("Hlasitost"), .x = 240, .y = 2520, .width = 735,
-         .height = 255},
+         .height = 255, .description = QStringLiteral("Spustí ovládání hlasitosti systému.")},
         {.kind = Button{}, .name = QStringLiteral("Command1"), .caption = QStringLiteral("Ok"),
-         .x = 240, .y = 2880, .width = 735, .height = 255},
+         .x = 240, .y = 2880, .width = 735, .height = 255,
+         .description = QStringLiteral("Pustí vybranou skladbu od začátku, nebo hudbu vypne, "
+                                       "je-li zaškrtnuto None.")},
     };
     form.tabOrder = {QStringLiteral("Command1"), QStringLiteral("Option1"),
                      QStringLiteral("Option2"),  QStringLiteral("Option3"),

@@ -24,13 +24,18 @@ platform::FormDesign Form9::design()
         {.kind = Button{.isDefault = true}, .name = QStringLiteral("Command1"),
          .caption = QStringLiteral("Ok"), .x = 480, .y = 840, .width = 1815, .height = 255,
          .tooltip = QStringLiteral(
-             "Potvrdí jméno a uloží ho do databáze osob, které tuto hru někdy hráli.")},
+             "Potvrdí jméno a uloží ho do databáze osob, které tuto hru někdy hráli."),
+         .description = QStringLiteral("Zapíše vaše body pod tímto jménem do tabulky hráčů "
+                                       "a ukáže pět nejlepších.")},
         {.kind = TextBox{}, .name = QStringLiteral("Text1"), .caption = QStringLiteral("NONAME"),
          .x = 120, .y = 360, .width = 2655, .height = 285,
-         .tooltip = QStringLiteral("Zde zadej své jméno")},
+         .tooltip = QStringLiteral("Zde zadej své jméno"),
+         .accessibleName = QStringLiteral("Jméno hráče"),
+         .description = QStringLiteral("Sem napište jméno, pod kterým se vaše body "
+                                       "zapíšou.")},
         {.kind = Label{}, .name = QStringLiteral("Label1"),
          .caption = QStringLiteral("Zde zadej své jméno"), .x = 120, .y = 120, .width = 2295,
-         .height = 255},
+         .height = 255, .description = QStringLiteral("Výzva k zadání jména.")},
     };
     form.tabOrder = {QStringLiteral("Text1"), QStringLiteral("Command1")};
     return form;

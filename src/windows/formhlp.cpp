@@ -44,11 +44,14 @@ platform::FormDesign FormHlp::design()
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
         {.kind = Button{}, .name = QStringLiteral("Command1"), .caption = QStringLiteral("Zpět"),
-         .x = 120, .y = 2640, .width = 1935, .height = 375},
+         .x = 120, .y = 2640, .width = 1935, .height = 375,
+         .description = QStringLiteral("Zavře nápovědu a vrátí vás do hry.")},
         {.kind = TextBox{.multiLine = true, .verticalScrollBar = true},
          .name = QStringLiteral("Text1"), .caption = helpText(), .x = 120, .y = 240,
-         .width = 4455, .height = 2295},
-        {.kind = Picture{}, .name = QStringLiteral("Image1"), .x = 0, .y = 0},
+         .width = 4455, .height = 2295, .accessibleName = QStringLiteral("Návod ke hře"),
+         .description = QStringLiteral("Text o tom, jak hrát a jak se zapsat mezi hráče.")},
+        {.kind = Picture{}, .name = QStringLiteral("Image1"), .x = 0, .y = 0,
+         .accessibleName = backgroundName(), .description = backgroundDescription()},
     };
     form.tabOrder = {QStringLiteral("Text1"), QStringLiteral("Command1")};
     return form;

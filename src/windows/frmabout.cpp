@@ -31,10 +31,10 @@ const QString kToolKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSIN
 const QString kToolFolderKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 
 ControlDesign whiteLabel(const char *name, const QString &caption, int x, int y, int width,
-                         int height)
+                         int height, const QString &description)
 {
     return {.kind = Label{}, .name = QString::fromLatin1(name), .caption = caption, .x = x,
-            .y = y, .width = width, .height = height, .fore = kWhite};
+            .y = y, .width = width, .height = height, .fore = kWhite, .description = description};
 }
 } // namespace
 
@@ -71,20 +71,28 @@ platform::FormDesign FrmAbout::design()
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
         {.kind = Button{.isDefault = true, .isCancel = true}, .name = QStringLiteral("cmdOK"),
-         .caption = QStringLiteral("OK"), .x = 3600, .y = 3240, .width = 1260, .height = 345},
+         .caption = QStringLiteral("OK"), .x = 3600, .y = 3240, .width = 1260, .height = 345,
+         .description = QStringLiteral("Zavře okno O programu.")},
         {.kind = Button{}, .name = QStringLiteral("cmdSysInfo"),
          .caption = QStringLiteral("&System Info..."), .x = 3600, .y = 3000, .width = 1245,
-         .height = 225},
+         .height = 225,
+         .description = QStringLiteral("Spustí systémový nástroj s informacemi o počítači.")},
         {.kind = Picture{.picture = QStringLiteral(":/icons/ruk-48.png")},
-         .name = QStringLiteral("Image1"), .x = 120, .y = 240, .width = 720, .height = 720},
+         .name = QStringLiteral("Image1"), .x = 120, .y = 240, .width = 720, .height = 720,
+         .accessibleName = QStringLiteral("Ikona hry RUK"),
+         .description = QStringLiteral("Ikona programu, jen pro ozdobu.")},
         whiteLabel("Label1", QStringLiteral("Šipky i logo nakreslil také autor programu."), 480,
-                   1440, 4935, 375),
+                   1440, 4935, 375, QStringLiteral("Kdo nakreslil obrázky.")),
         whiteLabel("lblDescription", QStringLiteral("Program napsal jeho autor v roce 1999."),
-                   1050, 1125, 3885, 210),
-        whiteLabel("lblTitle", titleText(), 1050, 240, 3885, 480),
-        whiteLabel("lblVersion", QStringLiteral("Verze 1.1"), 1050, 780, 3885, 225),
-        whiteLabel("lblDisclaimer", disclaimerText(), 240, 1800, 4215, 1425),
-        {.kind = Picture{}, .name = QStringLiteral("Image2"), .x = 0, .y = -120},
+                   1050, 1125, 3885, 210, QStringLiteral("Kdo program napsal.")),
+        whiteLabel("lblTitle", titleText(), 1050, 240, 3885, 480,
+                   QStringLiteral("Název programu a systémy, pro které je určen.")),
+        whiteLabel("lblVersion", QStringLiteral("Verze 1.1"), 1050, 780, 3885, 225,
+                   QStringLiteral("Verze programu.")),
+        whiteLabel("lblDisclaimer", disclaimerText(), 240, 1800, 4215, 1425,
+                   QStringLiteral("Upozornění o záruce a šíření programu.")),
+        {.kind = Picture{}, .name = QStringLiteral("Image2"), .x = 0, .y = -120,
+         .accessibleName = backgroundName(), .description = backgroundDescription()},
     };
     form.tabOrder = {QStringLiteral("cmdOK"), QStringLiteral("cmdSysInfo")};
     return form;

@@ -20,16 +20,21 @@ platform::FormDesign Konec::design()
     form.controls = {
         {.kind = Button{}, .name = QStringLiteral("Command2"),
          .caption = QStringLiteral("Ne"), .x = 1320, .y = 1200, .width = 975, .height = 375,
-         .tooltip = QStringLiteral("Vrátí vás zpět.")},
+         .tooltip = QStringLiteral("Vrátí vás zpět."),
+         .description = QStringLiteral("Zavře otázku, program běží dál.")},
         {.kind = Button{}, .name = QStringLiteral("Command1"),
          .caption = QStringLiteral("Ano"), .x = 120, .y = 1200, .width = 975, .height = 375,
-         .tooltip = anoTooltip},
+         .tooltip = anoTooltip,
+         .description = QStringLiteral("Ihned ukončí hru i celý program, nic se neuloží.")},
         {.kind = Label{}, .name = QStringLiteral("Label1"),
          .caption = QStringLiteral("Chcete ukončit rozehranou hru a ukončit i celý program ?"),
-         .x = 840, .y = 120, .width = 1335, .height = 855, .tooltip = QStringLiteral("Otázka")},
+         .x = 840, .y = 120, .width = 1335, .height = 855, .tooltip = QStringLiteral("Otázka"),
+         .description = QStringLiteral("Otázka, zda ukončit program.")},
         {.kind = Picture{.picture = QStringLiteral(":/buttons/dotaz_konec.svg")},
          .name = QStringLiteral("Image1"), .x = 120, .y = 120,
-         .width = 480, .height = 480, .tooltip = QStringLiteral("Ikona")},
+         .width = 480, .height = 480, .tooltip = QStringLiteral("Ikona"),
+         .accessibleName = QStringLiteral("Otazník u dveří"),
+         .description = QStringLiteral("Obrázek k otázce, jen pro ozdobu.")},
     };
     form.tabOrder = {QStringLiteral("Command2"), QStringLiteral("Command1")};
     return form;

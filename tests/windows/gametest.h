@@ -3,6 +3,7 @@
 
 #include "board/board.h"
 #include "platform/fonts.h"
+#include "platform/gamestyle.h"
 #include "platform/form.h"
 #include "platform/mediaplayer.h"
 #include "platform/timers.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 
 namespace gametest {
@@ -32,7 +32,7 @@ inline void setUpGame(bool virtualTime = true)
 {
     if (virtualTime)
         timers().useVirtualTime();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(platform::createGameStyle());
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();

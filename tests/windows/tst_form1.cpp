@@ -150,17 +150,17 @@ void TestForm1::screenReadersTellControlsApart()
     for (const auto &[button, name] : examples)
         QCOMPARE(spoken(form->button(QString::fromLatin1(button))), name);
 
-    // Captioned controls are read by what they show at the time, cells and counts included.
+    // Captioned controls are read by what they show at the time; counts say what they count.
     click(form, QStringLiteral("Command15"));
     timers().advance(2);
     QCOMPARE(spoken(form->cell(46)), form->cell(46)->text());
     QCOMPARE(spoken(form->cell(46), QAccessible::Description),
              QStringLiteral("Pole ve sloupci 6, řádku 1"));
-    QCOMPARE(spoken(form->label(QStringLiteral("Label83"))), counts(form).at(0));
+    QCOMPARE(spoken(form->label(QStringLiteral("Label83"))), QStringLiteral("Počet X: ") + counts(form).at(0));
     QWidget *newGame = form->button(QStringLiteral("Command53"));
     QCOMPARE(spoken(newGame), QStringLiteral("Nová hra"));
     QCOMPARE(spoken(newGame, QAccessible::Description),
-             QStringLiteral("Chcete li začít hrát znovu, klikněte zde."));
+             QStringLiteral("Zeptá se, zda ukončit rozehranou hru a začít novou."));
 }
 
 void TestForm1::strangeTextCountsAsO()

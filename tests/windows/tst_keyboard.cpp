@@ -1,0 +1,136 @@
+// Playing from the keyboard alone: Tab reaches every button, Space and Enter press it, the focus shows.
+#include "common/scratchdir.h"
+#include "gametest.h"
+#include "windows/windownames.h"
+
+#include <QImage>
+
+using namespace gametest;
+using ruk::Form1;
+
+namespace {
+
+// Tabs from the focus until it comes back where it started, at most `limit`
+// steps; the controls passed on the way, in order.
+QList<QWidget *> tabRound(platform::Form *form, int limit = 300)
+{
+    QList<QWidget *> passed;
+    QWidget *start = form->focusWidget();
+    if (!start)
+        return passed;
+    for (int step = 0; step < limit; ++step) {
+        QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+        QWidget *now = form->focusWidget();
+        if (now == start)
+            return passed;
+        passed.append(now);
+    }
+    passed.append(nullptr); // never came back: stuck in a loop or on one control
+    return passed;
+}
+
+// Presses Tab until the named control has the focus; false if the round ends first.
+bool tabTo(platform::Form *form, const QString &name)
+{
+    for (int step = 0; step < 300; ++step) {
+        if (form->focusWidget() == form->control(name))
+            return true;
+        QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+    }
+    return false;
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpGame(); }
+    void cleanup() { tearDownWindows(); }
+
+    void playsAMoveByKeyboard_data();
+    void playsAMoveByKeyboard();
+    void tabReachesEveryButton_data();
+    void tabReachesEveryButton();
+    void focusShowsOnAnArrow();
+};
+
+void TestKeyboard::playsAMoveByKeyboard_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Space") << Qt::Key_Space;
+    QTest::newRow("Enter") << Qt::Key_Return;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+}
+
+void TestKeyboard::playsAMoveByKeyboard()
+{
+    QFETCH(Qt::Key, key);
+    Form1 *form = showMain();
+    timers().advance(1);
+    QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
+    QCOMPARE(form->focusWidget(), form->control(QStringLiteral("Command50")));
+
+    QVERIFY(tabTo(form, QStringLiteral("Command15")));
+    QTest::keyClick(form->focusWidget(), key);
+    timers().advance(2);
+    QCOMPARE(counts(form), (QStringList{"41", "40", "1"}));
+    QCOMPARE(form->cell(46)->text(), QStringLiteral("O"));
+    // The focus stays put, so the same key undoes the move.
+    QCOMPARE(form->focusWidget(), form->control(QStringLiteral("Command15")));
+    QTest::keyClick(form->focusWidget(), key);
+    timers().advance(2);
+    QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
+}
+
+void TestKeyboard::tabReachesEveryButton_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const QString &window : ruk::window::all)
+        QTest::newRow(qPrintable(window)) << window;
+}
+
+void TestKeyboard::tabReachesEveryButton()
+{
+    QFETCH(QString, window);
+    testfiles::ScratchDirectory scratch;
+    Form1 *main = showMain();
+    // Two bonuses on show, one above the other: both take their turn.
+    main->setBoard(boardWithXCount(19));
+    timers().advance(3);
+    main->button(QStringLiteral("Command49"))->setVisible(true);
+    QVERIFY(main->button(QStringLiteral("Command40"))->isVisible());
+
+    platform::Form *form = windows().show(window);
+    QVERIFY(form);
+    QVERIFY2(form->focusWidget(), "nothing has the focus when the window opens");
+    const QList<QWidget *> round = tabRound(form);
+    QVERIFY2(!round.contains(nullptr), "Tab never comes back to where it started");
+
+    QList<QWidget *> visited = round;
+    visited.append(form->focusWidget());
+    for (QPushButton *button : form->findChildren<QPushButton *>()) {
+        if (button->isVisibleTo(form) && button->isEnabled())
+            QVERIFY2(visited.contains(button), qPrintable(button->objectName()));
+    }
+    // Each control once a round: nothing catches the focus twice.
+    QCOMPARE(QSet<QWidget *>(visited.begin(), visited.end()).size(), visited.size());
+}
+
+void TestKeyboard::focusShowsOnAnArrow()
+{
+    Form1 *form = showMain();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form))
+        QSKIP("this platform does not activate windows");
+    QVERIFY(tabTo(form, QStringLiteral("Command15")));
+    QWidget *arrow = form->control(QStringLiteral("Command15"));
+    QVERIFY(arrow->hasFocus());
+    const QImage focused = arrow->grab().toImage();
+    QTest::keyClick(arrow, Qt::Key_Tab);
+    QVERIFY(!arrow->hasFocus());
+    QVERIFY2(arrow->grab().toImage() != focused, "a focused arrow looks the same as any other");
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
