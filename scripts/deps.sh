@@ -19,6 +19,9 @@ test_packages=(
     procps               # ps, to watch the game end
     desktop-file-utils appstream # validate the menu entry and the metainfo
     python3-pyatspi at-spi2-core dbus # play through the screen-reader interface
+    # scripts/fuzz.sh and scripts/lint.sh: libFuzzer and the sanitizers come with
+    # clang's runtime package, run-clang-tidy with clang-tidy.
+    clang libclang-rt-14-dev clang-tidy ninja-build
 )
 
 packages=("${run_packages[@]}")
