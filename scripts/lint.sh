@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with the checks in .clang-tidy over the game's own sources (src/); fails on any
-# finding that scripts/clang-tidy-false-positives.txt does not name.
+# Runs clang-tidy with the checks in .clang-tidy over the game's own sources (src/, or the folders
+# and files given); fails on any finding that scripts/clang-tidy-false-positives.txt does not name.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -14,9 +14,11 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DB
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
-# The file argument is a pattern over the compile commands: the sources under src/, not the
-# files the build generates.
-run-clang-tidy -p "$build_dir" -j"$(nproc)" -quiet "$source_dir/src/" >"$log" 2>&1 || status=$?
+# The file arguments are patterns over the compile commands: all sources under src/, not the
+# files the build generates, unless the command line names others (e.g. src/files/).
+patterns=("${@:-src/}")
+run-clang-tidy -p "$build_dir" -j"$(nproc)" -quiet "${patterns[@]/#/$source_dir/}" >"$log" 2>&1 \
+    || status=$?
 
 # A header's report comes once per file that includes it, and under the include root's
 # path as well as under src/.
