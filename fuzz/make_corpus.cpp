@@ -1,7 +1,9 @@
-// Writes the fuzzer's seed corpus with the game's own writers into the folder named on the command line.
+// Writes the fuzzers' seed corpus with the game's own writers into the folder named on the command line.
 //
-// Each seed is one byte that tells the fuzzer how to feed the file (0: all at
-// once), then the file exactly as the game writes it.
+// Each seed is one byte that tells the fuzzer how to take the file (for the
+// readers 0 is all at once; for the score tables it picks the place and the
+// page), then the file exactly as the game writes it. Saved games go to
+// saves/, place files and the others file to scores/.
 #include "files/clocktext.h"
 #include "files/recordfile.h"
 #include "files/savedgame.h"
@@ -51,8 +53,11 @@ int main(int argc, char **argv)
     }
     const QDir corpus(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
     QTemporaryDir work;
-    if (!corpus.exists() || !work.isValid() || !QDir::setCurrent(work.path()))
+    if (!corpus.exists() || !corpus.mkpath("saves") || !corpus.mkpath("scores") || !work.isValid()
+        || !QDir::setCurrent(work.path()))
         return 1;
+    const QDir saves(corpus.filePath("saves"));
+    const QDir scores(corpus.filePath("scores"));
 
     QStringList odd = startCells();
     odd[0] = "x";
@@ -69,8 +74,8 @@ int main(int argc, char **argv)
     };
     bool ok = true;
     for (const auto &[name, cells] : boards)
-        ok = ok && saveGame(name, cells) == SaveStatus::Saved && seed(name, corpus.filePath(name));
-    ok = ok && seed("save_start.sav", corpus.filePath("save_start_trickled.sav"), char(0x85));
+        ok = ok && saveGame(name, cells) == SaveStatus::Saved && seed(name, saves.filePath(name));
+    ok = ok && seed("save_start.sav", saves.filePath("save_start_trickled.sav"), char(0x85));
 
     const QDateTime when(QDate(1999, 11, 12), QTime(17, 5, 0));
     for (const auto &[score, name] : QList<QPair<QString, QString>>{
@@ -85,7 +90,8 @@ int main(int argc, char **argv)
     }
     for (int place = 1; place <= kPlaces; ++place)
         if (QFile::exists(placeFileName(place)))
-            ok = ok && seed(placeFileName(place), corpus.filePath(placeFileName(place)));
-    ok = ok && seed(othersFileName(), corpus.filePath(othersFileName()));
+            ok = ok && seed(placeFileName(place), scores.filePath(placeFileName(place)), char(place - 1));
+    // Paged to its second name.
+    ok = ok && seed(othersFileName(), scores.filePath(othersFileName()), char(1 << 3));
     return ok ? 0 : 1;
 }

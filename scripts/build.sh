@@ -7,8 +7,10 @@ build_dir=${RUK_BUILD_DIR:-$source_dir/build}
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-# RUK_CMAKE_ARGS adds options, e.g. -DRUK_SANITIZE=ON.
-if ! { cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${RUK_CMAKE_ARGS:-} \
+# RUK_CMAKE_ARGS adds options, e.g. -DRUK_SANITIZE=ON; RUK_WERROR=ON (as CI sets it) makes
+# a compiler warning in the game's own code fail the build.
+if ! { cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DRUK_WERROR="${RUK_WERROR:-OFF}" ${RUK_CMAKE_ARGS:-} \
         && cmake --build "$build_dir" -j"$(nproc)"; } >"$log" 2>&1; then
     cat "$log"
     echo "Build failed." >&2

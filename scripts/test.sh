@@ -12,7 +12,10 @@ build_dir=${RUK_BUILD_DIR:-$source_dir/build}
 
 if [[ ${RUK_SKIP_SANITIZERS:-} != 1 ]]; then
     echo "Again with AddressSanitizer and UndefinedBehaviorSanitizer:"
-    RUK_BUILD_DIR=${build_dir}-sanitize RUK_CMAKE_ARGS="-DRUK_SANITIZE=ON" "$source_dir/scripts/build.sh"
+    # Warnings are judged on the build above: instrumented code makes gcc warn about
+    # paths the sanitizers add, not about the game's code.
+    RUK_BUILD_DIR=${build_dir}-sanitize RUK_CMAKE_ARGS="-DRUK_SANITIZE=ON" RUK_WERROR=OFF \
+        "$source_dir/scripts/build.sh"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
     export LSAN_OPTIONS=suppressions=$source_dir/tests/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -19,7 +19,7 @@ namespace ruk {
 namespace {
 
 constexpr const char *kCodePage = "windows-1250";
-constexpr qsizetype kChunk = 16 * 1024;
+constexpr qsizetype kChunk = qsizetype(16) * 1024;
 constexpr char kSpace = ' ';
 constexpr char kQuote = '"';
 constexpr char kComma = ',';

@@ -19,7 +19,7 @@ namespace ruk {
 #ifdef RUK_MAX_FIELD_BYTES
 inline constexpr qsizetype kMaxFieldBytes = RUK_MAX_FIELD_BYTES;
 #else
-inline constexpr qsizetype kMaxFieldBytes = 64 * 1024;
+inline constexpr qsizetype kMaxFieldBytes = qsizetype(64) * 1024;
 #endif
 
 // Whether the code page 1250 converter is there. Without it no record file

@@ -57,7 +57,7 @@ void Registry::setValue(RegistryRoot root, const QString &keyPath, const QString
 void Registry::setLiveValue(RegistryRoot root, const QString &keyPath, const QString &valueName,
                             LiveValue value)
 {
-    key(root, keyPath).values.insert(valueName.toLower(), std::move(value));
+    key(root, keyPath).values.emplace(valueName.toLower(), std::move(value));
 }
 
 void Registry::setKeyRights(RegistryRoot root, const QString &keyPath, quint32 rights)

@@ -171,7 +171,7 @@ void TimerHub::changed(const QObject *control)
     if (found == m_watchers.constEnd())
         return;
     // Copied: a tick run from here could add or remove watchers.
-    const std::vector<Timer *> watchers = found.value();
+    const std::vector<Timer *> watchers = found.value(); // NOLINT(performance-unnecessary-copy-initialization)
     for (Timer *timer : watchers)
         wake(timer);
 }

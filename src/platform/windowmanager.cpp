@@ -15,7 +15,7 @@ WindowManager &WindowManager::instance()
 
 void WindowManager::registerWindow(const QString &name, Factory factory)
 {
-    m_factories.insert(name, std::move(factory));
+    m_factories.emplace(name, std::move(factory));
 }
 
 Form *WindowManager::show(const QString &name)
