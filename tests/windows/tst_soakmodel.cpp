@@ -77,7 +77,7 @@ private:
     void clickHiddenLabel();
     void clickBonusPlace(std::mt19937_64 &random);
     void load(const QString &file);
-    void checkInvariants(qint64 step);
+    void checkInvariants(qint64 step, bool withColours);
 
     Form1 *m_form = nullptr;
     qint64 m_created = 0;
@@ -221,7 +221,7 @@ void TestSoakModel::load(const QString &file)
     QVERIFY(!windows().find(QStringLiteral("oppen")));
 }
 
-void TestSoakModel::checkInvariants(qint64 step)
+void TestSoakModel::checkInvariants(qint64 step, bool withColours)
 {
     const QString at = QStringLiteral(" (step %1, %2 ms)").arg(step).arg(timers().now());
     QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join('\n') + at));
@@ -241,7 +241,8 @@ void TestSoakModel::checkInvariants(qint64 step)
             QFAIL(qPrintable(QStringLiteral("Label%1 holds \"%2\"").arg(cell).arg(text) + at));
         if (m_form->board().mark(cell) != text)
             QFAIL(qPrintable(QStringLiteral("Label%1 and the board differ").arg(cell) + at));
-        if (letterColour(label).rgba() != m_colour)
+        // Reading a colour copies a palette; done after bonuses and now and then.
+        if (withColours && letterColour(label).rgba() != m_colour)
             QFAIL(qPrintable(QStringLiteral("Label%1 has another letter colour").arg(cell) + at));
         xCount += text == ruk::kMarkX ? 1 : 0;
     }
@@ -331,6 +332,7 @@ void TestSoakModel::randomPlayKeepsTheRules()
     qint64 edges = 0, hidden = 0, bonusClicks = 0, bonusHits = 0, loads = 0, longWaits = 0;
     for (qint64 step = 1; step <= steps; ++step) {
         const int roll = int(random() % 1000);
+        const bool withColours = roll >= 900 || step % 64 == 0;
         if (roll < 900) {
             clickEdge(int(random() % ruk::kEdgeButtons));
             ++edges;
@@ -360,7 +362,7 @@ void TestSoakModel::randomPlayKeepsTheRules()
         } else {
             timers().advance(1 + wait % 5);
         }
-        checkInvariants(step);
+        checkInvariants(step, withColours);
         if (QTest::currentTestFailed())
             return;
         if (step % 4096 == 0)

@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPixmapCache>
+#include <QPointer>
 #include <malloc.h>
 #include <sys/resource.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count of live heap bytes; GCC ships no header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 using namespace gametest;
@@ -33,11 +35,8 @@ qsizetype openFileDescriptors()
 }
 
 // Bytes the program holds on the heap now, by whichever allocator is in use.
-// The style keeps painted pieces in the pixmap cache, which evicts them only
-// at its own limit; that is emptied first so that it cannot hide a leak.
 qint64 heapInUse()
 {
-    QPixmapCache::clear();
 #if defined(__SANITIZE_ADDRESS__)
     return qint64(__sanitizer_get_current_allocated_bytes());
 #else
@@ -133,8 +132,11 @@ void TestSoakWindows::windowsComeAndGoWithoutTrace()
     const int warmUp = std::max(5, rounds / 10);
     qInfo("window soak: %d rounds, %d of them warm-up (RUK_SOAK_SCALE)", rounds, warmUp);
 
-    if (qEnvironmentVariableIsSet("RUK_SOAK_NOCACHE"))
-        QPixmapCache::setCacheLimit(0);
+    // The style keeps painted pieces of every new window under fresh keys in
+    // the pixmap cache, which fills up to its limit and drops stale keys only
+    // every half minute; its ups and downs would hide a leak of a few hundred
+    // bytes a window. Without it every paint still runs, only uncached.
+    QPixmapCache::setCacheLimit(0);
     testfiles::ScratchDirectory scratch;
     QStringList messages;
     platform::setMessageSink([&messages](const QString &text) { messages << text; });
@@ -151,12 +153,9 @@ void TestSoakWindows::windowsComeAndGoWithoutTrace()
     qsizetype fdsAfterWarmUp = 0;
     qint64 heapAfterWarmUp = 0;
     for (int round = 1; round <= rounds; ++round) {
-        const QString only = qEnvironmentVariable("RUK_SOAK_ONLY");
-        if (only.isEmpty() || only == QLatin1String("Form1"))
-            newGame();
+        newGame();
         for (const QString &name : std::as_const(others))
-            if (only.isEmpty() || only == name)
-                openAndClose(name);
+            openAndClose(name);
         if (QTest::currentTestFailed())
             return;
         QCoreApplication::processEvents();
@@ -171,14 +170,19 @@ void TestSoakWindows::windowsComeAndGoWithoutTrace()
     const qsizetype fdsAtEnd = openFileDescriptors();
     const qint64 heapAtEnd = heapInUse();
     const double seconds = elapsed.elapsed() / 1000.0;
+    const double growthPerRound = double(heapAtEnd - heapAfterWarmUp) / (rounds - warmUp);
     qInfo("window soak: %d new games and %d openings of each of %lld windows in %.1f s", rounds,
           rounds, qlonglong(others.size()), seconds);
     qInfo("  file descriptors %lld after warm-up, %lld at the end; heap %lld -> %lld bytes "
           "(%+.1f per round); peak RSS %ld KiB",
           qlonglong(fdsAfterWarmUp), qlonglong(fdsAtEnd), heapAfterWarmUp, heapAtEnd,
-          double(heapAtEnd - heapAfterWarmUp) / (rounds - warmUp), peakRssKiB());
+          growthPerRound, peakRssKiB());
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     QVERIFY2(fdsAtEnd <= fdsAfterWarmUp, "file descriptors grew");
+    // A window that stayed behind would hold kilobytes; hash tables that
+    // settle their size may still add a little.
+    QVERIFY2(growthPerRound < 1024, qPrintable(QStringLiteral("the heap grew by %1 bytes a round")
+                                                   .arg(growthPerRound, 0, 'f', 1)));
 }
 
 QTEST_MAIN(TestSoakWindows)
