@@ -355,7 +355,7 @@ void TestSoakModel::randomPlayKeepsTheRules()
             return;
         // Mostly the pace of quick clicks; now and then the player waits long
         // enough for the slowest trigger.
-        const int wait = int(random() % 500);
+        const int wait = int(random() % 1000);
         if (wait == 0) {
             timers().advance(1 + qint64(random() % 61000));
             ++longWaits;
