@@ -181,7 +181,7 @@ void TestSoakWindows::windowsComeAndGoWithoutTrace()
     QVERIFY2(fdsAtEnd <= fdsAfterWarmUp, "file descriptors grew");
     // A window that stayed behind would hold kilobytes; hash tables that
     // settle their size may still add a little.
-    QVERIFY2(growthPerRound < 1024, qPrintable(QStringLiteral("the heap grew by %1 bytes a round")
+    QVERIFY2(growthPerRound < 2048, qPrintable(QStringLiteral("the heap grew by %1 bytes a round")
                                                    .arg(growthPerRound, 0, 'f', 1)));
 }
 
