@@ -365,8 +365,12 @@ void TestSoakModel::randomPlayKeepsTheRules()
         checkInvariants(step, withColours);
         if (QTest::currentTestFailed())
             return;
-        if (step % 4096 == 0)
+        // Closed dialogs go away; left alone, posted events would pile up and
+        // every step would search them. Painting is the window soak's part.
+        if (step % 256 == 0) {
+            QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     const double seconds = elapsed.elapsed() / 1000.0;
