@@ -61,11 +61,11 @@ run_under_xvfb() { # all arguments of the script
     # The outer timeout kills the whole process group (X server, helper
     # script and game), so a hang anywhere still ends the check.
     RUK_XVFB_INNER=1 RUK_XVFB_WORK=$work \
-        timeout -k 5 100 "$XVFB_RUN" -a -e "$work/xvfb.log" \
+        timeout -k 5 "${RUK_XVFB_TIMEOUT:-100}" "$XVFB_RUN" -a -e "$work/xvfb.log" \
         -s "-screen 0 1024x768x24 -noreset" /bin/bash "$0" "$@"
     status=$?
     if [[ $status -eq 124 || $status -eq 137 ]]; then
-        note "FAIL: the check did not finish within 100 s"
+        note "FAIL: the check did not finish within ${RUK_XVFB_TIMEOUT:-100} s"
     fi
     if [[ $status -eq 0 ]]; then
         rm -rf "$work"

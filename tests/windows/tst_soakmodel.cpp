@@ -1,0 +1,385 @@
+// Long random play on the main window in virtual time, checking after every step what must always hold.
+#include "gametest.h"
+#include "board/counts.h"
+#include "board/edgebuttons.h"
+#include "bonus/bonus.h"
+#include "common/scratchdir.h"
+#include "files/savedgame.h"
+#include "platform/messagebox.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <numeric>
+#include <random>
+#include <sys/resource.h>
+
+using namespace gametest;
+using ruk::Form1;
+using ruk::kCells;
+
+namespace {
+
+// CI plays a tenth of the full run; RUK_SOAK_SCALE=1 plays all of it.
+double soakScale()
+{
+    bool ok = false;
+    const double scale = qEnvironmentVariable("RUK_SOAK_SCALE").toDouble(&ok);
+    return ok && scale > 0 ? scale : 0.1;
+}
+
+quint64 soakSeed()
+{
+    bool ok = false;
+    const quint64 seed = qEnvironmentVariable("RUK_SOAK_SEED").toULongLong(&ok);
+    return ok ? seed : 19990101;
+}
+
+long peakRssKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Texts other than X and O that a saved game may carry into a cell.
+const QStringList kForeignTexts{"x", "o", "", "XX", "xO", "0", "Ř", "Body:"};
+
+QString edgeRule(const QString &mark) { return mark == ruk::kMarkO ? ruk::kMarkX : ruk::kMarkO; }
+QString bonusRule(const QString &mark) { return mark == ruk::kMarkX ? ruk::kMarkO : ruk::kMarkX; }
+
+// The bonus place in whole pixels, less its lowest pixel row, which the Help button covers.
+constexpr int kBonusX = 4920, kBonusY = 2280, kBonusWidth = 2040, kBonusHeight = 360;
+
+} // namespace
+
+class TestSoakModel : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpGame(); }
+    void cleanup() { tearDownWindows(); }
+
+    void randomPlayKeepsTheRules();
+
+private:
+    struct Watch {
+        ruk::BonusTrigger trigger;
+        QPushButton *button = nullptr;
+        QLabel *count = nullptr;  // the label the trigger reads
+        bool visible = false;     // as last seen; only its trigger or its click may change it
+        bool holding = false;     // the watched count shows the trigger's value
+        qint64 holdingSince = 0;  // virtual ms; a click that hides the button restarts it
+    };
+
+    void writeSaves(std::mt19937_64 &random);
+    void followCounts();
+    void triggerTicked(Watch &watch);
+    void clickEdge(int number);
+    void clickHiddenLabel();
+    void clickBonusPlace(std::mt19937_64 &random);
+    void load(const QString &file);
+    void checkInvariants(qint64 step, bool withColours);
+
+    Form1 *m_form = nullptr;
+    qint64 m_created = 0;
+    QStringList m_expected;        // the captions every cell must show
+    std::array<bool, kCells> m_foreign{}; // the cell still holds what a load put there
+    QRgb m_colour = 0xFFFFFF00;
+    bool m_pictureMoved = false;
+    std::vector<Watch> m_watches;
+    QStringList m_saves;
+    QList<QStringList> m_saveCells;
+    std::array<QPushButton *, ruk::kEdgeButtons> m_edges{};
+    QWidget *m_picture = nullptr;
+    QLabel *m_xCount = nullptr;
+    QLabel *m_oCount = nullptr;
+    QLabel *m_score = nullptr;
+    QStringList m_failures;        // from inside timer ticks, reported after the step
+    int m_scoreTicks = 0;
+};
+
+void TestSoakModel::writeSaves(std::mt19937_64 &random)
+{
+    // Every X count from 0 to 81 appears, so every trigger value can be loaded;
+    // some saves carry foreign texts.
+    for (int xCount = 0; xCount <= kCells; ++xCount) {
+        QStringList cells;
+        for (int cell = 0; cell < kCells; ++cell)
+            cells << ruk::kMarkO;
+        std::vector<int> order(kCells);
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), random);
+        for (int i = 0; i < xCount; ++i)
+            cells[order[i]] = ruk::kMarkX;
+        if (xCount % 4 == 3)
+            for (int i = xCount; i < kCells; i += 7)
+                cells[order[i]] = kForeignTexts.at(random() % kForeignTexts.size());
+        const QString name = QStringLiteral("hra%1.sav").arg(xCount);
+        QCOMPARE(ruk::saveGame(name, cells), ruk::SaveStatus::Saved);
+        const ruk::LoadedGame back = ruk::loadGame(name);
+        QCOMPARE(back.status, ruk::LoadStatus::Loaded);
+        QCOMPARE(back.cells, cells);
+        m_saves << name;
+        m_saveCells << cells;
+    }
+}
+
+// After each count tick: the score is never below 1, and how long each
+// trigger's count has stood at its value.
+void TestSoakModel::followCounts()
+{
+    const qint64 now = timers().now();
+    for (Watch &watch : m_watches) {
+        const bool holds = ruk::triggerHolds(watch.trigger, watch.count->text());
+        if (holds && !watch.holding)
+            watch.holdingSince = now;
+        watch.holding = holds;
+    }
+}
+
+void TestSoakModel::triggerTicked(Watch &watch)
+{
+    const bool visible = !watch.button->isHidden();
+    const bool holds = ruk::triggerHolds(watch.trigger, watch.count->text());
+    if (visible && !watch.visible && !holds)
+        m_failures << QStringLiteral("Timer%1 showed Command%2 at %3 ms while its count read %4")
+                          .arg(watch.trigger.timer)
+                          .arg(watch.trigger.button)
+                          .arg(timers().now())
+                          .arg(watch.count->text());
+    if (holds && !visible)
+        m_failures << QStringLiteral("Timer%1 left Command%2 hidden at %3 ms with its count at %4")
+                          .arg(watch.trigger.timer)
+                          .arg(watch.trigger.button)
+                          .arg(timers().now())
+                          .arg(watch.trigger.value);
+    watch.visible = visible;
+}
+
+void TestSoakModel::clickEdge(int number)
+{
+    for (int cell : ruk::edgeButtonLine(number)) {
+        m_expected[cell - 1] = edgeRule(m_expected[cell - 1]);
+        m_foreign[cell - 1] = false;
+    }
+    QTest::mouseClick(m_edges.at(number), Qt::LeftButton);
+}
+
+void TestSoakModel::clickHiddenLabel()
+{
+    for (int cell = 1; cell <= kCells; ++cell) {
+        m_expected[cell - 1] = bonusRule(m_expected[cell - 1]);
+        m_foreign[cell - 1] = false;
+    }
+    click(m_form, QStringLiteral("Label92"));
+}
+
+void TestSoakModel::clickBonusPlace(std::mt19937_64 &random)
+{
+    const int x = kBonusX + int(random() % kBonusWidth);
+    const int y = kBonusY + int(random() % kBonusHeight);
+    QWidget *hit = m_form->childAt(platform::twipsPoint(x, y));
+    QVERIFY(hit);
+    const QString name = hit->objectName();
+    std::optional<ruk::BonusEffect> effect;
+    if (name.startsWith(QLatin1String("Command")))
+        effect = ruk::bonusEffectFor(name.mid(7).toInt());
+    if (effect) {
+        switch (effect->kind) {
+        case ruk::BonusKind::Invert:
+            for (int cell = effect->firstCell; cell <= effect->lastCell; ++cell) {
+                m_expected[cell - 1] = bonusRule(m_expected[cell - 1]);
+                m_foreign[cell - 1] = false;
+            }
+            break;
+        case ruk::BonusKind::Colour: m_colour = effect->colour; break;
+        case ruk::BonusKind::Picture: m_pictureMoved = true; break;
+        }
+        for (Watch &watch : m_watches)
+            if (watch.trigger.button == effect->button) {
+                watch.visible = false;
+                watch.holdingSince = timers().now();
+            }
+    } else {
+        QCOMPARE(name, QStringLiteral("Command59"));
+    }
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(m_form, platform::twipsPoint(x, y)));
+    if (effect)
+        QVERIFY2(hit->isHidden(), qPrintable(name + " stayed after its click"));
+}
+
+void TestSoakModel::load(const QString &file)
+{
+    const QStringList &cells = m_saveCells.at(m_saves.indexOf(file));
+    for (int cell = 0; cell < kCells; ++cell) {
+        m_expected[cell] = cells.at(cell);
+        m_foreign[cell] = cells.at(cell) != ruk::kMarkX && cells.at(cell) != ruk::kMarkO;
+    }
+    platform::Form *dialog = windows().show(QStringLiteral("oppen"));
+    QVERIFY(dialog);
+    dialog->controlAs<QLineEdit>(QStringLiteral("Text1"))->setText(file);
+    click(dialog, QStringLiteral("Command1"));
+    QVERIFY(!windows().find(QStringLiteral("oppen")));
+}
+
+void TestSoakModel::checkInvariants(qint64 step, bool withColours)
+{
+    const QString at = QStringLiteral(" (step %1, %2 ms)").arg(step).arg(timers().now());
+    QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join('\n') + at));
+    QCOMPARE(windows().find(QStringLiteral("Form1")), m_form);
+
+    int xCount = 0;
+    for (int cell = 1; cell <= kCells; ++cell) {
+        QLabel *label = m_form->cell(cell);
+        const QString text = label->text();
+        if (text != m_expected[cell - 1])
+            QFAIL(qPrintable(QStringLiteral("Label%1 shows \"%2\", the rules give \"%3\"")
+                                 .arg(cell)
+                                 .arg(text, m_expected[cell - 1])
+                             + at));
+        // Only a load puts a text other than X and O there, and any inversion removes it.
+        if (text != ruk::kMarkX && text != ruk::kMarkO && !m_foreign[cell - 1])
+            QFAIL(qPrintable(QStringLiteral("Label%1 holds \"%2\"").arg(cell).arg(text) + at));
+        if (m_form->board().mark(cell) != text)
+            QFAIL(qPrintable(QStringLiteral("Label%1 and the board differ").arg(cell) + at));
+        // Reading a colour copies a palette; done after bonuses and now and then.
+        if (withColours && letterColour(label).rgba() != m_colour)
+            QFAIL(qPrintable(QStringLiteral("Label%1 has another letter colour").arg(cell) + at));
+        xCount += text == ruk::kMarkX ? 1 : 0;
+    }
+
+    // The count timers have run since the step.
+    const QStringList shown{m_xCount->text(), m_oCount->text(), m_score->text()};
+    const QStringList derived{QString::number(xCount), QString::number(81 - xCount),
+                              QString::number(std::max(1, 2 * xCount - 81))};
+    if (shown != derived)
+        QFAIL(qPrintable(QStringLiteral("counts show %1, the cells give %2")
+                             .arg(shown.join(' '), derived.join(' '))
+                         + at));
+
+    const QPoint picture = m_picture->pos();
+    QCOMPARE(picture, m_pictureMoved ? platform::twipsPoint(-50000, -50000)
+                                     : platform::twipsPoint(-1680, 0));
+
+    const qint64 now = timers().now();
+    for (const Watch &watch : m_watches) {
+        if (watch.button->isHidden() == watch.visible)
+            QFAIL(qPrintable(watch.button->objectName()
+                             + QStringLiteral(" changed without its trigger or click") + at));
+        if (!watch.holding || watch.visible)
+            continue;
+        // The first tick strictly after the count reached the value must have shown it.
+        const qint64 interval = watch.trigger.intervalMs;
+        const qint64 firstTick =
+            m_created + ((watch.holdingSince - m_created) / interval + 1) * interval;
+        if (firstTick <= now)
+            QFAIL(qPrintable(QStringLiteral("Timer%1 missed its value %2 held since %3 ms")
+                                 .arg(watch.trigger.timer)
+                                 .arg(watch.trigger.value)
+                                 .arg(watch.holdingSince)
+                             + at));
+    }
+}
+
+void TestSoakModel::randomPlayKeepsTheRules()
+{
+    const qint64 steps = qint64(1000000 * soakScale());
+    const quint64 seed = soakSeed();
+    qInfo("model soak: %lld steps, seed %llu (RUK_SOAK_SCALE, RUK_SOAK_SEED)", steps, seed);
+    std::mt19937_64 random(seed);
+
+    testfiles::ScratchDirectory scratch;
+    QStringList messages;
+    platform::setMessageSink([&messages](const QString &text) { messages << text; });
+    writeSaves(random);
+    if (QTest::currentTestFailed())
+        return;
+
+    m_created = timers().now();
+    m_form = showMain();
+    QVERIFY(m_form);
+    const ruk::Board start;
+    for (int cell = 1; cell <= kCells; ++cell)
+        m_expected << start.mark(cell);
+    m_xCount = m_form->label(QStringLiteral("Label83"));
+    m_oCount = m_form->label(QStringLiteral("Label85"));
+    for (const ruk::BonusTrigger &trigger : ruk::bonusTriggers())
+        m_watches.push_back({trigger, m_form->button(QStringLiteral("Command%1").arg(trigger.button)),
+                             trigger.count == ruk::WatchedCount::X ? m_xCount : m_oCount});
+    for (int number = 0; number < ruk::kEdgeButtons; ++number)
+        m_edges[number] = m_form->button(QStringLiteral("Command%1").arg(number));
+    m_picture = m_form->control(QStringLiteral("Image1"));
+    m_score = m_form->label(QStringLiteral("Label89"));
+
+    // Connected after the window's own handlers, so each sees the tick's result.
+    for (const char *countTimer : {"X", "Timer1"})
+        connect(m_form->timer(QString::fromLatin1(countTimer)), &platform::Timer::tick, this,
+                [this] { followCounts(); });
+    connect(m_form->timer(QStringLiteral("Timer1")), &platform::Timer::tick, this, [this] {
+        ++m_scoreTicks;
+        const std::optional<double> score = ruk::numberFromText(m_score->text());
+        if (!score || *score < 1)
+            m_failures << QStringLiteral("the score read %1 at %2 ms")
+                              .arg(m_score->text())
+                              .arg(timers().now());
+    });
+    for (Watch &watch : m_watches)
+        connect(m_form->timer(QStringLiteral("Timer%1").arg(watch.trigger.timer)), &platform::Timer::tick,
+                this, [this, &watch] { triggerTicked(watch); });
+
+    timers().advance(1);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    qint64 edges = 0, hidden = 0, bonusClicks = 0, bonusHits = 0, loads = 0, longWaits = 0;
+    for (qint64 step = 1; step <= steps; ++step) {
+        const int roll = int(random() % 1000);
+        const bool withColours = roll >= 900 || step % 64 == 0;
+        if (roll < 900) {
+            clickEdge(int(random() % ruk::kEdgeButtons));
+            ++edges;
+        } else if (roll < 920) {
+            clickHiddenLabel();
+            ++hidden;
+        } else if (roll < 980) {
+            const qsizetype hiddenBefore = std::count_if(m_watches.begin(), m_watches.end(),
+                                                         [](const Watch &w) { return !w.visible; });
+            clickBonusPlace(random);
+            bonusHits += std::count_if(m_watches.begin(), m_watches.end(),
+                                       [](const Watch &w) { return !w.visible; })
+                         - hiddenBefore;
+            ++bonusClicks;
+        } else {
+            load(m_saves.at(random() % m_saves.size()));
+            ++loads;
+        }
+        if (QTest::currentTestFailed())
+            return;
+        // Mostly the pace of quick clicks; now and then the player waits long
+        // enough for the slowest trigger.
+        const int wait = int(random() % 1000);
+        if (wait == 0) {
+            timers().advance(1 + qint64(random() % 61000));
+            ++longWaits;
+        } else {
+            timers().advance(1 + wait % 5);
+        }
+        checkInvariants(step, withColours);
+        if (QTest::currentTestFailed())
+            return;
+        // Closed dialogs go away; left alone, posted events would pile up and
+        // every step would search them. Painting is the window soak's part.
+        if (step % 256 == 0) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    const double seconds = elapsed.elapsed() / 1000.0;
+    qInfo("model soak: %lld steps in %.1f s (%.0f steps/s), %lld ms of virtual time", steps, seconds,
+          steps / seconds, timers().now());
+    qInfo("  edge clicks %lld, Label92 %lld, clicks on the bonus place %lld (%lld bonuses used), "
+          "loads %lld, long waits %lld, score ticks %d; peak RSS %ld KiB",
+          edges, hidden, bonusClicks, bonusHits, loads, longWaits, m_scoreTicks, peakRssKiB());
+}
+
+QTEST_MAIN(TestSoakModel)
+#include "tst_soakmodel.moc"
