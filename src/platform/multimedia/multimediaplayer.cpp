@@ -74,6 +74,10 @@ public:
         if (request != m_shared->latest.load())
             return;
         const QString path = findInWorkingDirectory(fileName);
+        // The new state shows whole before the old source stops: stopping
+        // reports "not playing" at once, and a reader must not pair that
+        // with the old file.
+        update([&](Status &status) { status = Status{.path = path}; });
         if (m_player && m_failed) {
             // Qt's player blocks on any new source after an error and keeps
             // the error; a fresh one is both quicker and clean.
@@ -83,7 +87,6 @@ public:
         }
         m_failed = false;
         m_lastPosition = 0;
-        update([&](Status &status) { status = Status{.path = path}; });
         if (path.isEmpty())
             return;
         if (!m_player)
