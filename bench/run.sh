@@ -172,7 +172,7 @@ for run in $(seq "$runs"); do
     sleep "$idle"
     read -r own1 other1 < <(threadswitches $pid); c1=$(cputicks $pid)
     playing=$(awk '/^RUK music-playing-at-us/ { print $2 }' "$out/music.err")
-    echo "RUK with music|$(( ${playing:-0} - start ))|$pss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((own1 - own0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')|$(awk -v n=$((other1 - other0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')" >>"$out/music"
+    echo "RUK with music|$(( ${playing:-0} - start ))|$pss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((own1 - own0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')|$(awk -v n=$((other1 - other0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')" >>"$out/musicresults"
     kill $pid; wait $pid 2>/dev/null
     while mapped "^RUK verze"; do sleep 0.05; done
 
@@ -183,12 +183,12 @@ for run in $(seq "$runs"); do
     s0=$(switches $pid); c0=$(cputicks $pid)
     sleep "$idle"
     s1=$(switches $pid); c1=$(cputicks $pid)
-    echo "GStreamer playbin|0|$pss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|0|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')" >>"$out/music"
+    echo "GStreamer playbin|0|$pss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|0|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')" >>"$out/musicresults"
     kill $pid; wait $pid 2>/dev/null
 done
 pulseaudio --kill >/dev/null 2>&1
 
-python3 - "$out/results" "$out/latency" "$out/music" <<'PY'
+python3 - "$out/results" "$out/latency" "$out/musicresults" <<'PY'
 import statistics, sys
 rows = {}
 for line in open(sys.argv[1]):

@@ -35,10 +35,15 @@ QPixmap undecodedPicture(const QString &path)
     if (width == 0 || height == 0 || width > 16384 || height > 16384
         || bytes.size() != header + qsizetype(width) * height * 4)
         return {};
+    const auto *pixels = reinterpret_cast<const uchar *>(bytes.constData()) + header;
+    // Stored uncompressed and aligned, the pixels are shown from where the
+    // program keeps them, with no copy on the heap beside them.
+    if (resource.compressionAlgorithm() == QResource::NoCompression
+        && reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0)
+        return QPixmap::fromImage(QImage(pixels, int(width), int(height), int(width) * 4,
+                                         QImage::Format_ARGB32_Premultiplied));
     QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(image.scanLine(y), bytes.constData() + header + qsizetype(y) * width * 4,
-                    width * 4);
+    std::memcpy(image.bits(), pixels, qsizetype(width) * height * 4);
     return QPixmap::fromImage(std::move(image));
 }
 
