@@ -171,7 +171,7 @@ for run in $(seq "$runs"); do
     read -r own0 other0 < <(threadswitches $pid); c0=$(cputicks $pid)
     sleep "$idle"
     read -r own1 other1 < <(threadswitches $pid); c1=$(cputicks $pid)
-    playing=$(awk '/^RUK music-playing-at-us/ { print $2 }' "$out/music.err")
+    playing=$(awk '/^RUK music-playing-at-us/ { print $3 }' "$out/music.err")
     echo "RUK with music|$(( ${playing:-0} - start ))|$pss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((own1 - own0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')|$(awk -v n=$((other1 - other0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')" >>"$out/musicresults"
     kill $pid; wait $pid 2>/dev/null
     while mapped "^RUK verze"; do sleep 0.05; done
