@@ -197,8 +197,8 @@ for line in open(sys.argv[1]):
 base = rows.get('minimal Qt 6 window')
 def med(name, i):
     return statistics.median(r[i] for r in rows[name])
-def cell(name, i, scale, fmt):
-    values = [r[i] / scale for r in rows[name]]
+def cell(name, i, scale, fmt, table=rows):
+    values = [r[i] / scale for r in table[name]]
     return f"{fmt.format(statistics.median(values))} ({fmt.format(min(values))}–{fmt.format(max(values))})"
 print("| Program | Window mapped, ms | PSS, MiB | RSS, MiB | Idle CPU, % of a core | Wake-ups/s | Mapped ÷ minimal | PSS ÷ minimal |")
 print("|---|---|---|---|---|---|---|---|")
@@ -213,8 +213,7 @@ for line in open(sys.argv[3]):
     name, *values = line.strip().split('|')
     music.setdefault(name, []).append([float(v) for v in values])
 def mcell(name, i, scale, fmt):
-    values = [r[i] / scale for r in music[name]]
-    return f"{fmt.format(statistics.median(values))} ({fmt.format(min(values))}–{fmt.format(max(values))})"
+    return cell(name, i, scale, fmt, music)
 print("\n| With music | Music playing after, ms | PSS, MiB | CPU, % of a core | Game's own wake-ups/s | Sound backend wake-ups/s |")
 print("|---|---|---|---|---|---|")
 for name in music:

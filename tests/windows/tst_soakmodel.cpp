@@ -1,5 +1,6 @@
 // Long random play on the main window in virtual time, checking after every step what must always hold.
 #include "gametest.h"
+#include "soak.h"
 #include "board/counts.h"
 #include "board/edgebuttons.h"
 #include "bonus/bonus.h"
@@ -18,14 +19,6 @@ using ruk::Form1;
 using ruk::kCells;
 
 namespace {
-
-// CI plays a tenth of the full run; RUK_SOAK_SCALE=1 plays all of it.
-double soakScale()
-{
-    bool ok = false;
-    const double scale = qEnvironmentVariable("RUK_SOAK_SCALE").toDouble(&ok);
-    return ok && scale > 0 ? scale : 0.1;
-}
 
 quint64 soakSeed()
 {

@@ -1,5 +1,6 @@
 // Windows made and destroyed over and over: new games and every other window opened and closed leave nothing behind.
 #include "gametest.h"
+#include "soak.h"
 #include "common/scratchdir.h"
 #include "platform/messagebox.h"
 #include "windows/windownames.h"
@@ -20,14 +21,6 @@ using namespace gametest;
 using ruk::Form1;
 
 namespace {
-
-// CI runs a tenth of the full run; RUK_SOAK_SCALE=1 runs all of it.
-double soakScale()
-{
-    bool ok = false;
-    const double scale = qEnvironmentVariable("RUK_SOAK_SCALE").toDouble(&ok);
-    return ok && scale > 0 ? scale : 0.1;
-}
 
 qsizetype openFileDescriptors()
 {

@@ -31,6 +31,15 @@ centre_px() { # x y width height
 }
 
 # ImageMagick crop geometry WxH+X+Y for a twips rectangle.
+# Clicks the centre of a control of the main window, given in twips (MAIN_WID: its window).
+click_main() { # name x y width height
+    local name=$1 x y
+    shift
+    read -r x y <<<"$(centre_px "$@")"
+    "$XDOTOOL" mousemove --window "$MAIN_WID" "$x" "$y" click 1 \
+        || fail "xdotool could not click '$name' at window pixel $x,$y"
+}
+
 crop_of() { # x y width height
     echo "$(px "$3")x$(px "$4")+$(px "$1")+$(px "$2")"
 }

@@ -22,14 +22,6 @@ has_questions() { # count
     [[ $(questions_open) -eq $1 ]]
 }
 
-click_main() { # name x y width height
-    local name=$1 x y
-    shift
-    read -r x y <<<"$(centre_px "$@")"
-    "$XDOTOOL" mousemove --window "$MAIN_WID" "$x" "$y" click 1 \
-        || fail "xdotool could not click '$name' at window pixel $x,$y"
-}
-
 describe_window() { # id
     local name
     name=$("$XDOTOOL" getwindowname "$1" 2>/dev/null)

@@ -136,14 +136,6 @@ check_window() { # window name expected-hints resizable framed
     shoot_frame "$id" "$SHOTS/$MANAGER-$name.png"
 }
 
-click_main() { # name x y width height
-    local name=$1 x y
-    shift
-    read -r x y <<<"$(centre_px "$@")"
-    "$XDOTOOL" mousemove --window "$MAIN_WID" "$x" "$y" click 1 \
-        || fail "xdotool could not click '$name' at window pixel $x,$y"
-}
-
 start_manager
 start_game "$1"
 trap stop_all EXIT
