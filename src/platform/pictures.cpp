@@ -40,7 +40,7 @@ QPixmap undecodedPicture(const QString &path)
     // program keeps them, with no copy on the heap beside them.
     if (resource.compressionAlgorithm() == QResource::NoCompression
         && reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0)
-        return QPixmap::fromImage(QImage(pixels, int(width), int(height), int(width) * 4,
+        return QPixmap::fromImage(QImage(pixels, int(width), int(height), qsizetype(width) * 4,
                                          QImage::Format_ARGB32_Premultiplied));
     QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
     std::memcpy(image.bits(), pixels, qsizetype(width) * height * 4);
