@@ -30,8 +30,10 @@ QPixmap undecodedPicture(const QString &path)
     constexpr qsizetype header = 16;
     if (bytes.size() < header || !bytes.startsWith("RUKPIXEL"))
         return {};
-    const quint32 width = qFromLittleEndian<quint32>(bytes.constData() + 8);
-    const quint32 height = qFromLittleEndian<quint32>(bytes.constData() + 12);
+    quint32 size[2];
+    std::memcpy(size, bytes.constData() + 8, sizeof size);
+    const quint32 width = qFromLittleEndian(size[0]);
+    const quint32 height = qFromLittleEndian(size[1]);
     if (width == 0 || height == 0 || width > 16384 || height > 16384
         || bytes.size() != header + qsizetype(width) * height * 4)
         return {};
