@@ -64,6 +64,13 @@ QString FolderListView::folderOf(const QListWidgetItem *item)
     return item ? item->data(kPathRole).toString() : QString();
 }
 
+QString FolderListView::pathOf(const QString &name) const
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || m_path == startFolder())
+        return name;
+    return QDir(m_path).filePath(name);
+}
+
 void FolderListView::setPath(const QString &path)
 {
     const QString clean = QDir::cleanPath(QDir(path).absolutePath());

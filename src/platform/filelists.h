@@ -20,6 +20,11 @@ public:
     void setPath(const QString &path);
     // The folder an entry stands for.
     static QString folderOf(const QListWidgetItem *item);
+    // The file a name typed or picked beside the lists stands for. A bare name
+    // (no '/') is meant in the current folder: it stays bare while that is the
+    // working directory and gets the folder in front otherwise. Anything else,
+    // the empty text included, is meant as it is written.
+    QString pathOf(const QString &name) const;
 
 signals:
     // Every change of the current folder.

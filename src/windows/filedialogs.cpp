@@ -1,4 +1,4 @@
-// Save and load dialogs: the lists help find a name, "Ok" hands the typed name to the saved-game file.
+// Save and load dialogs: the lists help find a folder and a name, "Ok" hands that file to the saved-game file.
 #include "filedialogs.h"
 #include "files/savedgame.h"
 #include "form1.h"
@@ -132,10 +132,10 @@ FileDialog::FileDialog(const FileDialogLook &look) : Form(design(look))
     auto *files = controlAs<platform::FileListView>(kFile1);
     auto *text = controlAs<QLineEdit>(kText1);
     connect(folders, &platform::FolderListView::changed, files, &platform::FileListView::setPath);
-    // Only the name: a clicked file is always meant in the working directory.
+    // The box shows only the name; "Ok" finds it in the folder the lists show.
     connect(files, &platform::FileListView::fileClicked, text, &QLineEdit::setText);
-    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this, text] {
-        confirm(text->text());
+    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this, folders, text] {
+        confirm(folders->pathOf(text->text()));
         closeDialog();
     });
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this,

@@ -31,7 +31,8 @@ public:
 
 protected:
     explicit FileDialog(const FileDialogLook &look);
-    // "Ok" with the text box's text as the player left it; the dialog closes afterwards.
+    // "Ok" with the file the text box names: a bare name in the folder the lists
+    // show, any other text as the player left it. The dialog closes afterwards.
     virtual void confirm(const QString &path) = 0;
 
 private:

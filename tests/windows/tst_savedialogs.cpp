@@ -54,6 +54,15 @@ QByteArray savedGameBytes(const QByteArray &version, int cells)
     return bytes;
 }
 
+// What a save of the board writes, for boards of plain X and O.
+QByteArray savedGameBytes(const Board &board)
+{
+    QByteArray bytes = " RUK\r\n Verze 1.0\r\n";
+    for (int cell = 1; cell <= ruk::kCells; ++cell)
+        bytes += board.mark(cell).toLatin1() + "\r\n";
+    return bytes;
+}
+
 // Every file under a folder with its bytes, to see that a failure touched nothing.
 QMap<QString, QByteArray> snapshot(const QString &folder)
 {
@@ -127,8 +136,10 @@ private slots:
     void openingTwiceKeepsTheTypedName();
     void stornoStartsTheNextOpeningAfresh_data();
     void stornoStartsTheNextOpeningAfresh();
-    void clickedNameMeansTheWorkingDirectory_data();
-    void clickedNameMeansTheWorkingDirectory();
+    void bareNameMeansTheShownFolder_data();
+    void bareNameMeansTheShownFolder();
+    void failureNamesTheFileUsed_data();
+    void failureNamesTheFileUsed();
     void typedNameGoesAsItIs_data();
     void typedNameGoesAsItIs();
     void saveTakesTheBoardAtOk();
@@ -340,23 +351,31 @@ void TestSaveDialogs::stornoStartsTheNextOpeningAfresh()
     QCOMPARE(again->focusWidget(), dir1(again));
 }
 
-void TestSaveDialogs::clickedNameMeansTheWorkingDirectory_data()
+void TestSaveDialogs::bareNameMeansTheShownFolder_data()
 {
-    openingTwiceKeepsTheTypedName_data();
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("clicked"); // else typed
+    for (const QString &dialog : {kSave, kLoad}) {
+        const QByteArray tag = dialog.toLatin1();
+        QTest::newRow(tag + " clicked") << dialog << true;
+        QTest::newRow(tag + " typed") << dialog << false;
+    }
 }
 
-void TestSaveDialogs::clickedNameMeansTheWorkingDirectory()
+void TestSaveDialogs::bareNameMeansTheShownFolder()
 {
     QFETCH(QString, dialog);
+    QFETCH(bool, clicked);
     QVERIFY(QDir().mkdir(QStringLiteral("sub")));
-    const QByteArray inSub = savedGameBytes(" Verze 1.0", 81);
-    writeBytes(inside("sub/x.sav"), inSub);
-    writeBytes(inside("sub/Y.SAV"), inSub);
-    writeBytes(inside("sub/z.txt"), inSub);
+    // The same name in both folders, holding two different boards.
+    QCOMPARE(ruk::saveGame(inside("sub/x.sav"), marksOf(oddBoard())), ruk::SaveStatus::Saved);
+    const QByteArray inSub = readBytes(inside("sub/x.sav"));
+    const QByteArray inWorking = savedGameBytes(" Verze 1.0", 81);
+    writeBytes(inside("x.sav"), inWorking);
+    writeBytes(inside("sub/Y.SAV"), inWorking);
+    writeBytes(inside("sub/z.txt"), inWorking);
     QVERIFY(QDir().mkdir(inside("sub/folder.sav")));
-    writeBytes(inside("here.sav"), inSub);
-    // The same name in the working directory holds another board.
-    QCOMPARE(ruk::saveGame(inside("x.sav"), marksOf(oddBoard())), ruk::SaveStatus::Saved);
+    writeBytes(inside("here.sav"), inWorking);
 
     Form1 *main = showMain();
     platform::Form *form = openDialog(dialog);
@@ -365,21 +384,77 @@ void TestSaveDialogs::clickedNameMeansTheWorkingDirectory()
     QCOMPARE(dir1(form)->path(), inside("sub"));
     QCOMPARE(names(file1(form)), (QStringList{"x.sav", "Y.SAV"}));
     QCOMPARE(QDir::currentPath(), m_dir->path());
-    clickItem(file1(form), QStringLiteral("x.sav"));
+    if (clicked) {
+        clickItem(file1(form), QStringLiteral("x.sav"));
+    } else {
+        text1(form)->selectAll();
+        QTest::keyClicks(text1(form), QStringLiteral("x.sav"));
+    }
     QCOMPARE(text1(form)->text(), QStringLiteral("x.sav"));
 
     click(main, QStringLiteral("Command15"));
     const Board shown = main->board();
+    QVERIFY(savedGameBytes(shown) != inWorking);
     click(form, QStringLiteral("Command1"));
     QVERIFY(!windows().find(dialog));
-    QVERIFY(m_messages.isEmpty());
-    QCOMPARE(readBytes(inside("sub/x.sav")), inSub);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('\n')));
+    // The file of that name in the working directory is none of the player's business here.
+    QCOMPARE(readBytes(inside("x.sav")), inWorking);
     if (dialog == kSave) {
-        QCOMPARE(ruk::loadGame(inside("x.sav")).cells, marksOf(shown));
+        QCOMPARE(readBytes(inside("sub/x.sav")), savedGameBytes(shown));
         QCOMPARE(main->board(), shown);
     } else {
+        QCOMPARE(readBytes(inside("sub/x.sav")), inSub);
         QCOMPARE(main->board(), oddBoard());
     }
+}
+
+void TestSaveDialogs::failureNamesTheFileUsed_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("used"); // relative to the test's folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("Form2 a folder there") << kSave << "slozka.sav" << "jinde/slozka.sav"
+                                          << "patří složce";
+    QTest::newRow("oppen a folder there") << kLoad << "slozka.sav" << "jinde/slozka.sav"
+                                          << "patří složce";
+    QTest::newRow("oppen only in the working directory") << kLoad << "hra.sav" << "jinde/hra.sav"
+                                                         << "neexistuje";
+    // A name with a folder is meant from the working directory, whatever the lists show.
+    QTest::newRow("Form2 folder typed") << kSave << "nic/hra.sav" << "nic/hra.sav" << "neexistuje";
+}
+
+void TestSaveDialogs::failureNamesTheFileUsed()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, typed);
+    QFETCH(QString, used);
+    QFETCH(QString, reason);
+    QVERIFY(QDir().mkpath(QStringLiteral("jinde/slozka.sav")));
+    QVERIFY(QDir().mkpath(QStringLiteral("jinde/nic")));
+    writeBytes(inside("hra.sav"), savedGameBytes(" Verze 1.0", 81));
+    writeBytes(inside("slozka.sav"), savedGameBytes(" Verze 1.0", 81));
+    const auto before = snapshot(m_dir->path());
+    const auto beforeThere = snapshot(inside("jinde"));
+
+    Form1 *main = showMain();
+    click(main, QStringLiteral("Command15"));
+    const Board played = main->board();
+    platform::Form *form = openDialog(dialog);
+    doubleClickItem(dir1(form), QStringLiteral("jinde"));
+    text1(form)->setText(typed);
+    click(form, QStringLiteral("Command1"));
+
+    QCOMPARE(m_messages.size(), 1);
+    const QString &message = m_messages.front();
+    const QString named = typed.contains(QLatin1Char('/')) ? used : inside(used);
+    QVERIFY2(message.contains(QStringLiteral("„%1“").arg(named)), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QCOMPARE(snapshot(m_dir->path()), before);
+    QCOMPARE(snapshot(inside("jinde")), beforeThere);
+    QCOMPARE(main->board(), played);
+    QVERIFY(!windows().find(QStringLiteral("Form6")));
 }
 
 void TestSaveDialogs::typedNameGoesAsItIs_data()
