@@ -108,15 +108,23 @@ inline Reference referenceFields(const QByteArray &b)
         QByteArray field;
         qsizetype end = i;
         if (b[i] == '"') {
-            qsizetype q = i + 1;
-            while (q < n && b[q] != '"' && b[q] != '\r' && b[q] != '\n')
-                ++q;
-            field = b.mid(i + 1, q - i - 1);
-            end = q;
-            if (q < n && b[q] == '"') {
+            const qsizetype q = b.indexOf('"', i + 1);
+            if (q >= 0) {
+                // Line ends and all, up to the closing quote.
+                field = b.mid(i + 1, q - i - 1);
                 end = q + 1;
                 while (end < n && !endsField(b[end]))
                     ++end;
+            } else if (n - start > kMaxFieldBytes) {
+                ref.damaged = true; // neither quote nor end within reach
+                return ref;
+            } else {
+                // No closing quote before the end: the field ends at its first line end.
+                qsizetype e = i + 1;
+                while (e < n && b[e] != '\r' && b[e] != '\n')
+                    ++e;
+                field = b.mid(i + 1, e - i - 1);
+                end = e;
             }
         } else {
             while (end < n && !endsField(b[end]))

@@ -423,6 +423,14 @@ private:
         return ++m_taken <= kMaxFieldBytes;
     }
 
+    // Gives bytes taken after the device's end back, to be read again.
+    void unread(const QByteArray &bytes)
+    {
+        Q_ASSERT(m_atEnd && m_pos == m_buffer.size());
+        m_buffer = bytes;
+        m_pos = 0;
+    }
+
     // Consumes CR LF, CR or LF; the next byte is one of them.
     void takeLineEnd()
     {
@@ -453,7 +461,12 @@ private:
         if (c == kQuote) {
             if (!take())
                 return std::nullopt;
-            for (c = peek(); c != kEnd && c != kQuote && !isLineEnd(c); c = peek()) {
+            // The closing quote may lie lines further on. Should the file end
+            // first, the field ends at its first line end after all.
+            qsizetype firstLineEnd = -1;
+            for (c = peek(); c != kEnd && c != kQuote; c = peek()) {
+                if (firstLineEnd < 0 && isLineEnd(c))
+                    firstLineEnd = field.size();
                 field.append(static_cast<char>(c));
                 if (!take())
                     return std::nullopt;
@@ -465,6 +478,10 @@ private:
                     if (!take())
                         return std::nullopt;
                 }
+            } else if (firstLineEnd >= 0 && !m_error) {
+                unread(field.mid(firstLineEnd));
+                field.truncate(firstLineEnd);
+                c = peek();
             }
         } else {
             for (; c != kEnd && c != kComma && !isLineEnd(c); c = peek()) {

@@ -13,8 +13,10 @@ namespace ruk {
 
 // One read may take at most this many bytes from a file: the spaces before the
 // field, the field itself and, after a quoted field, the rest up to the comma
-// or line end. More than that is no file this game wrote, so the read fails
-// as damaged rather than filling memory with it.
+// or line end. A quoted field with no closing quote is searched to the end of
+// the file before it is cut at its first line end, so that whole stretch
+// counts. More than that is no file this game wrote, so the read fails as
+// damaged rather than filling memory with it.
 // (The fuzzing build lowers it so its short inputs reach that failure too.)
 #ifdef RUK_MAX_FIELD_BYTES
 inline constexpr qsizetype kMaxFieldBytes = RUK_MAX_FIELD_BYTES;
@@ -82,10 +84,11 @@ public:
     bool writeValue(const QString &text);
 
     // The next field: leading spaces skipped; a quoted field runs to the next
-    // double quote (or to the line end when none follows) and the rest up to
-    // the comma or line end is dropped; otherwise up to the next comma or line
-    // end, spaces at its end kept. A line end is CR LF, CR or LF; a blank line
-    // is one empty field.
+    // double quote, line ends included, and the rest up to the comma or line
+    // end is dropped (when the file ends before any closing quote, the field
+    // ends at its first line end instead); otherwise up to the next comma or
+    // line end, spaces at its end kept. A line end is CR LF, CR or LF; a blank
+    // line is one empty field.
     std::optional<QString> readField();
     // Why the last readField() gave nothing.
     ReadFailure readFailure() const;

@@ -125,6 +125,19 @@ void TestRecordFile::fields_data()
     QTest::newRow("unclosed quote ends at the line end")
         << QByteArray("\"ab,c\r\nd\r\n") << QStringList{"ab,c", "d"};
     QTest::newRow("unclosed quote at the file end") << QByteArray("\"ab") << QStringList{"ab"};
+    QTest::newRow("quoted field across CR LF")
+        << QByteArray("\"Bob\r\nAl\"ice\r\nx\r\n") << QStringList{"Bob\r\nAl", "x"};
+    QTest::newRow("quoted field across a lone LF")
+        << QByteArray("\"a,\nb\",c\n") << QStringList{"a,\nb", "c"};
+    QTest::newRow("unclosed quote followed by later lines")
+        << QByteArray("\"ab\rc,d\r\n\r\n e") << QStringList{"ab", "c", "d", "", "e"};
+    // What the search for the closing quote took is read again from the first line end.
+    QTest::newRow("unclosed quote over chunks")
+        << "\"ab\n" + QByteArray(40 * 1024, 'c') + "\r\nd"
+        << QStringList{"ab", QString(40 * 1024, u'c'), "d"};
+    QTest::newRow("quoted field over chunks")
+        << "\"ab\n" + QByteArray(40 * 1024, 'c') + "\"\r\nd"
+        << QStringList{"ab\n" + QString(40 * 1024, u'c'), "d"};
     QTest::newRow("empty quotes") << QByteArray("\"\"\r\nx\r\n") << QStringList{"", "x"};
     QTest::newRow("spaces before a quote") << QByteArray("  \" a b \"\r\n") << QStringList{" a b "};
     QTest::newRow("quote inside a field") << QByteArray("a\"b\r\n") << QStringList{"a\"b"};
@@ -185,6 +198,23 @@ void TestRecordFile::fieldLimit_data()
                                           << QStringList{} << Failure::Damaged;
     QTest::newRow("70 KiB in a quote") << "\"" + QByteArray(70 * 1024, ',') + "\"\r\nb\r\n"
                                        << QStringList{} << Failure::Damaged;
+
+    // A quoted field over many lines: its closing quote, or the file's end, must
+    // come within the limit, counted from the opening quote.
+    const QByteArray lines = QByteArray("a\r\n").repeated(kMaxFieldBytes / 4);
+    const QByteArray inQuote = lines + QByteArray(kMaxFieldBytes - 2 - lines.size(), 'z');
+    QTest::newRow("closing quote at the limit")
+        << "\"" + inQuote + "\"\r\nb\r\n"
+        << QStringList{QString::fromLatin1(inQuote), "b"} << Failure::EndOfFile;
+    QTest::newRow("closing quote one byte beyond")
+        << "\"" + inQuote + "z\"\r\nb\r\n" << QStringList{} << Failure::Damaged;
+    // Cut at its first line end, the rest is read again as it stands.
+    const QStringList cut(kMaxFieldBytes / 4, QStringLiteral("a"));
+    QTest::newRow("no closing quote, file ends at the limit")
+        << "\"" + inQuote + "z" << cut + QStringList{QString(kMaxFieldBytes - 1 - lines.size(), u'z')}
+        << Failure::EndOfFile;
+    QTest::newRow("no closing quote, file ends one byte beyond")
+        << "\"" + inQuote + "zz" << QStringList{} << Failure::Damaged;
 }
 
 void TestRecordFile::fieldLimit()
