@@ -1,5 +1,6 @@
 // Faults of the medium, one system call at a time: saved games and score files stay old or new, never a mix.
 #include "common/scratchdir.h"
+#include "files/filefaults.h"
 #include "files/recordfile.h"
 #include "files/savedgame.h"
 #include "files/scores.h"

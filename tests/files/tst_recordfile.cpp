@@ -1,5 +1,6 @@
 // Record files: the field rule, code page 1250, the open modes, and what a failing medium leaves behind.
 #include "common/scratchdir.h"
+#include "files/filefaults.h"
 #include "files/recordfile.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 // Saved games: the exact file image, what loads and what does not, and saves that fail.
 #include "common/scratchdir.h"
+#include "files/filefaults.h"
 #include "files/recordfile.h"
 #include "files/savedgame.h"
 

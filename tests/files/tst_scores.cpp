@@ -1,5 +1,6 @@
 // Score files: where a finished game's result goes, what a failure leaves, and reading the tables back.
 #include "common/scratchdir.h"
+#include "files/filefaults.h"
 #include "files/recordfile.h"
 #include "files/scores.h"
 

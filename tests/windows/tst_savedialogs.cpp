@@ -1,7 +1,7 @@
 // Save, load and load-error windows: design, the lists, what "Ok" saves or loads, and failures.
 #include "common/scratchdir.h"
 #include "gametest.h"
-#include "files/recordfile.h"
+#include "files/filefaults.h"
 #include "files/savedgame.h"
 #include "platform/filelists.h"
 #include "platform/messagebox.h"

@@ -1,5 +1,5 @@
 // Name entry and the top five: designs, filing the shown score, reading the place files once.
-#include "files/recordfile.h"
+#include "files/filefaults.h"
 #include "platform/messagebox.h"
 #include "scoretest.h"
 

@@ -1,0 +1,68 @@
+// For tests only: faults put into the calls that record files make, as a full or failing disk would.
+#pragma once
+
+#include <QtGlobal>
+
+namespace ruk::testing {
+
+// While one of these lives, each record file opened for writing takes the
+// given number of bytes through writeValue() and then refuses the rest, as a
+// full medium would.
+class ScopedWriteFailure {
+public:
+    explicit ScopedWriteFailure(qint64 bytesBeforeFailure);
+    ~ScopedWriteFailure();
+    ScopedWriteFailure(const ScopedWriteFailure &) = delete;
+    ScopedWriteFailure &operator=(const ScopedWriteFailure &) = delete;
+
+private:
+    qint64 m_previous;
+};
+
+// The calls to the system that record files make, where a fault can be put.
+enum class FileOperation {
+    OpenToRead, // an existing file, for input or for the old part of an append
+    Create,     // the new file that will take the target's place
+    Write,      // one write of bytes to the new file
+    Sync,       // pushing the new file's bytes to the medium
+    Close,      // closing the new file, the last chance for the medium to refuse
+    Rename,     // the new file over the target: after this the target is new
+};
+
+enum class FileFault {
+    NoSpace,    // ENOSPC
+    NoAccess,   // EACCES
+    IsFolder,   // EISDIR
+    IoError,    // EIO
+    ShortWrite, // a write takes half of its bytes (at least one); elsewhere EIO
+};
+
+// While one of these lives, the call-th call of the operation (counting from
+// 1 from when this was made) fails with the fault, and no other call does.
+// They may be nested; each counts calls on its own. With none alive the
+// calls go straight to the system.
+class ScopedFault {
+public:
+    ScopedFault(FileOperation operation, FileFault fault, int call = 1);
+    ~ScopedFault();
+    ScopedFault(const ScopedFault &) = delete;
+    ScopedFault &operator=(const ScopedFault &) = delete;
+
+    // Whether the failing call came.
+    bool hit() const { return m_hit; }
+
+    // For the file layer: whether this call of the operation is to fail, and
+    // how. Null when it is not.
+    static const ScopedFault *take(FileOperation operation);
+    FileFault fault() const { return m_fault; }
+
+private:
+    ScopedFault *m_next;
+    FileOperation m_operation;
+    FileFault m_fault;
+    int m_call;
+    int m_seen = 0;
+    bool m_hit = false;
+};
+
+} // namespace ruk::testing
