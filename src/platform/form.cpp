@@ -6,7 +6,6 @@
 #include "pictures.h"
 #include "twips.h"
 #include "windowframe.h"
-#include "windowmanager.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -315,15 +314,11 @@ void Form::keyPressEvent(QKeyEvent *event)
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    // A window manager may still offer to close a window without a close
-    // button; treat that like the window's own way out.
+    // Closing a window here would skip what its own buttons do on the way
+    // out (re-creating the main window, closing a companion window), so the
+    // window layer closes windows and this only hears the request.
     event->ignore();
     closeRequested();
-}
-
-void Form::closeRequested()
-{
-    WindowManager::instance().close(name());
 }
 
 } // namespace platform

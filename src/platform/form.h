@@ -38,8 +38,11 @@ public:
     void focusFirstControl();
 
 protected:
-    // The window manager asked to close a window that has no close button.
-    virtual void closeRequested();
+    // A window manager may offer to close a window that has no close button
+    // (Alt+F4, a task bar's menu). Every window closes only through its own
+    // buttons, so by default nothing happens; a window that answers such a
+    // request differently says so here.
+    virtual void closeRequested() {}
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

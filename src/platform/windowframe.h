@@ -3,6 +3,8 @@
 
 #include "design.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 class QWidget;
@@ -40,12 +42,16 @@ struct MotifHints {
 
 Qt::WindowFlags flagsFor(const FormDesign &design);
 MotifHints motifHintsFor(const FormDesign &design);
+// The _NET_WM_STATE atoms a window asks for before it is mapped: a window
+// kept out of the task bar stays out of pagers too.
+QList<QByteArray> netWmStatesFor(const FormDesign &design);
 
-// Sets the window's flags and, on X11, keeps its Motif hints in step with
-// the design: Qt cannot express a title bar without buttons, and writes its
-// own hints again whenever it creates the native window or its flags change
-// (which hides a widget until it is shown again). Elsewhere only the flags
-// count.
+// Sets the window's flags and, on X11, keeps its Motif hints and its task
+// bar state in step with the design: Qt can express neither a title bar
+// without buttons nor a window without a task bar entry (Qt::Tool alone
+// leaves it there), and writes its own hints again whenever it creates the
+// native window or its flags change (which hides a widget until it is shown
+// again). Elsewhere only the flags count.
 void setFrame(QWidget *window, const FormDesign &design);
 
 } // namespace platform

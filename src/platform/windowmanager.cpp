@@ -21,6 +21,10 @@ void WindowManager::registerWindow(const QString &name, Factory factory)
 Form *WindowManager::show(const QString &name)
 {
     if (Form *open = find(name)) {
+        // A window out of the task bar that a manager let the player
+        // minimise could not be reached any other way.
+        if (open->isMinimized())
+            open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
         open->show();
         open->raise();
         open->activateWindow();

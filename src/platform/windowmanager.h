@@ -20,9 +20,10 @@ public:
 
     bool isRegistered(const QString &name) const { return m_factories.contains(name); }
 
-    // Not open: created from its design, loaded and shown. Open: brought to
-    // the front. Never modal. A name nobody registered is a programming
-    // error: it is logged, stops a debug build and returns nullptr.
+    // Not open: created from its design, loaded and shown. Open: restored if
+    // minimised and brought to the front. Never modal. A name nobody
+    // registered is a programming error: it is logged, stops a debug build
+    // and returns nullptr.
     Form *show(const QString &name);
     // Goes away with all its state; the next show starts from the design.
     void close(const QString &name);

@@ -20,8 +20,9 @@ platform::FormDesign Form9::design()
                               .inTaskbar = false,
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
-        // Enter in the name box confirms, as a player typing a name expects.
-        {.kind = Button{.isDefault = true}, .name = QStringLiteral("Command1"),
+        // Not a default button: filing cannot be undone, so Enter in the name
+        // box does nothing; the player has to press "Ok" itself.
+        {.kind = Button{}, .name = QStringLiteral("Command1"),
          .caption = QStringLiteral("Ok"), .x = 480, .y = 840, .width = 1815, .height = 255,
          .tooltip = QStringLiteral(
              "Potvrdí jméno a uloží ho do databáze osob, které tuto hru někdy hráli."),
@@ -43,6 +44,10 @@ platform::FormDesign Form9::design()
 
 Form9::Form9() : Form(design())
 {
+    // The proposed name is selected, so a player who types replaces it
+    // instead of adding to it. Only a new window does this: "Finish" while
+    // it is open keeps what was typed.
+    controlAs<QLineEdit>(QStringLiteral("Text1"))->selectAll();
     connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { confirm(); });
 }
 

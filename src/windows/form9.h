@@ -11,10 +11,6 @@ public:
     Form9();
     static platform::FormDesign design();
 
-protected:
-    // "Ok" is the only way out, so a window manager's close is ignored.
-    void closeRequested() override {}
-
 private:
     void confirm();
 };

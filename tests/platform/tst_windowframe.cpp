@@ -82,12 +82,31 @@ private slots:
         QCOMPARE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint), border == FormBorder::Fixed);
     }
 
-    void onlyTaskbarWindowsAreNormalWindows()
+    void windowsOutOfTheTaskbar_data()
     {
-        FormDesign design;
-        QCOMPARE(flagsFor(design) & Qt::WindowType_Mask, Qt::Window);
-        design.inTaskbar = false;
-        QCOMPARE(flagsFor(design) & Qt::WindowType_Mask, Qt::Tool);
+        QTest::addColumn<bool>("inTaskbar");
+        QTest::addColumn<FormBorder>("border");
+        QTest::addColumn<Qt::WindowType>("type");
+        QTest::addColumn<bool>("skipsTaskbar");
+        QTest::newRow("in the task bar") << true << FormBorder::Fixed << Qt::Window << false;
+        QTest::newRow("in the task bar, no border") << true << FormBorder::None << Qt::Window << false;
+        QTest::newRow("out of it") << false << FormBorder::Fixed << Qt::Tool << true;
+        QTest::newRow("out of it, sizable") << false << FormBorder::Sizable << Qt::Tool << true;
+        // A tool window may be kept above the main window, which one without
+        // a title bar could then cover for good.
+        QTest::newRow("out of it, no border") << false << FormBorder::None << Qt::Window << true;
+    }
+
+    void windowsOutOfTheTaskbar()
+    {
+        QFETCH(bool, inTaskbar);
+        QFETCH(FormBorder, border);
+        QFETCH(Qt::WindowType, type);
+        QFETCH(bool, skipsTaskbar);
+        const FormDesign design{.inTaskbar = inTaskbar, .border = border};
+        QCOMPARE(flagsFor(design) & Qt::WindowType_Mask, type);
+        const QList<QByteArray> skip{"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+        QCOMPARE(netWmStatesFor(design), skipsTaskbar ? skip : QList<QByteArray>());
     }
 };
 

@@ -127,7 +127,10 @@ void TestMusic::musicWindowDesign()
 {
     platform::Form *music = openMusicWindow();
     QVERIFY(music->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(music->windowType(), Qt::Tool); // not in the task bar
+    // Out of the task bar by its state alone: as a tool window it would be
+    // transient for the main window and could stay above the board for good.
+    QCOMPARE(music->windowType(), Qt::Window);
+    QVERIFY(!music->designTable().inTaskbar);
     QCOMPARE(music->windowTitle(), QStringLiteral("Form8"));
     QCOMPARE(music->geometry(), QRect(369, 248, 81, 225));
     QCOMPARE(music->palette().color(QPalette::Window), QColor(Qt::black));

@@ -63,7 +63,7 @@ private slots:
     void namesAsTyped_data();
     void namesAsTyped();
     void scoreShownAtOkIsFiled();
-    void nameWindowOnlyClosesByOk();
+    void nameWindowFilesOnlyThroughOk();
     void finishAgainKeepsTypedName();
     void openTopFiveOnlyComesToFront();
     void noMainWindowFilesNothing();
@@ -362,18 +362,23 @@ void TestScoreWindows::scoreShownAtOkIsFiled()
     QCOMPARE(caption(windows().find(kForm10), "Label11"), QStringLiteral("39"));
 }
 
-void TestScoreWindows::nameWindowOnlyClosesByOk()
+void TestScoreWindows::nameWindowFilesOnlyThroughOk()
 {
     mainWithScore(3);
     platform::Form *form9 = windows().show(kForm9);
-    QVERIFY(!form9->close());
-    QTest::keyClick(nameBox(form9), Qt::Key_Escape);
+    QPushButton *ok = form9->button(QStringLiteral("Command1"));
+    // Filing cannot be undone, so no key in the name box stands for "Ok".
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(nameBox(form9), key);
+        QVERIFY2(!ok->isDown(), qPrintable(QTest::toString(key)));
+    }
+    QCoreApplication::processEvents();
     QCOMPARE(windows().find(kForm9), form9);
     QVERIFY(form9->isVisible());
+    QVERIFY(!windows().find(kForm10));
     QVERIFY(!QFile::exists(QStringLiteral("nej1.dat")));
-    // Enter in the name box is the same as "Ok".
-    QTest::keyClick(nameBox(form9), Qt::Key_Return);
-    QTRY_VERIFY(!windows().find(kForm9));
+    click(form9, QStringLiteral("Command1"));
+    QVERIFY(!windows().find(kForm9));
     QVERIFY(windows().find(kForm10));
     QCOMPARE(fileLines(QStringLiteral("nej1.dat")).value(1), QStringLiteral("NONAME"));
 }
@@ -385,8 +390,10 @@ void TestScoreWindows::finishAgainKeepsTypedName()
     platform::Form *form9 = windows().find(kForm9);
     QCOMPARE(nameBox(form9)->text(), QStringLiteral("NONAME"));
     QCOMPARE(form9->focusWidget(), nameBox(form9));
-    nameBox(form9)->clear();
+    // The proposed name is selected, so typing replaces it.
+    QCOMPARE(nameBox(form9)->selectedText(), QStringLiteral("NONAME"));
     QTest::keyClicks(nameBox(form9), QStringLiteral("Pepa"));
+    QCOMPARE(nameBox(form9)->text(), QStringLiteral("Pepa"));
     click(main, QStringLiteral("Command60"));
     QCOMPARE(windows().find(kForm9), form9);
     QCOMPARE(nameBox(form9)->text(), QStringLiteral("Pepa"));

@@ -107,12 +107,8 @@ void TestSoakWindows::openAndClose(const QString &name)
     // Painted and served like a real window, not only built.
     QCoreApplication::processEvents();
     timers().advance(20);
-    // The music window has no title bar and the name window ignores its close
-    // button; the window layer closes them. Every other one closes itself.
-    if (name == ruk::window::Form8 || name == ruk::window::Form9)
-        windows().close(name);
-    else
-        form->close();
+    // No window lets the desktop close it, so the window layer does.
+    windows().close(name);
     deleteClosedWindows();
     QVERIFY2(!windows().find(name), qPrintable(name + " stayed open"));
     QVERIFY2(!form, qPrintable(name + " was closed but not destroyed"));

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Real-window check: under openbox and icewm each window's frame offers only what its design allows; screenshots of the frames for a human look.
+# Real-window check: under openbox and icewm each window's frame offers only what its design allows, and only the designed windows have a task bar entry; screenshots of the frames for a human look.
 set -u
 source "$(dirname "$0")/common.sh"
 
@@ -40,8 +40,35 @@ SIZABLE_HINTS='0x3, 0x6, 0xe, 0x0, 0x0'
 NO_BORDER_HINTS='0x3, 0x4, 0x0, 0x0, 0x0'
 
 # Main window buttons, twips rectangles.
+HELP=(4920 2640 2055 375)
 MUSIC=(4920 3000 2055 375)
 FINISH=(4920 3360 2055 375)
+NEW_GAME=(4800 3840 615 975)
+LOAD=(5400 3840 615 975)
+SAVE=(6000 3840 615 975)
+CLOCK=(6600 3840 615 975)
+LAUNCHER=(4800 4800 615 975)
+HISTORY=(5400 4800 615 975)
+ABOUT=(6000 4800 615 975)
+QUIT=(6600 4800 615 975)
+# The ways out of the other windows, and the buttons that lead on.
+NAME_OK=(480 840 1815 255)
+TOP_OTHERS=(240 1560 2415 255)
+TOP_OK=(3000 1560 1335 255)
+OTHERS_NEXT=(240 720 1215 375)
+ERROR_OK=(240 840 1815 255)
+NEW_GAME_NO=(1320 960 975 375)
+QUIT_NO=(1320 1200 975 375)
+DIALOG_OK=(4680 120 1335 375)
+DIALOG_CANCEL=(4680 480 1335 375)
+LAUNCHER_BACK=(120 3840 2055 375)
+CLOCK_OK=(1560 1440 1455 255)
+HELP_BACK=(120 2640 1935 375)
+HISTORY_OK=(480 3120 4455 375)
+ABOUT_OK=(3600 3240 1260 345)
+
+# Kept out of the task bar, and so out of pagers too; the others keep their entry.
+SKIP_STATES=(_NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER)
 
 MANAGER_PID=
 stop_all() {
@@ -100,6 +127,86 @@ shoot_frame() { # window file
         || fail "cannot crop the frame into $2"
 }
 
+# A window in the task bar asks for neither state, one kept out of it for both.
+check_taskbar() { # window name listed
+    local id=$1 name=$2 listed=$3 state atom
+    state=$(property "$id" _NET_WM_STATE)
+    note "$MANAGER: '$name' _NET_WM_STATE: ${state:-none}"
+    for atom in "${SKIP_STATES[@]}"; do
+        if [[ $listed == yes ]]; then
+            [[ $state != *"$atom"* ]] || fail "$MANAGER: '$name' keeps a task bar entry by design, but asks for $atom: $state"
+        else
+            [[ $state == *"$atom"* ]] || fail "$MANAGER: '$name' is kept out of the task bar by design, but lacks $atom: ${state:-none}"
+        fi
+    done
+}
+
+click_in() { # window name x y width height
+    local wid=$1 name=$2 x y
+    shift 2
+    read -r x y <<<"$(centre_px "$@")"
+    "$XDOTOOL" mousemove --window "$wid" "$x" "$y" click 1 \
+        || fail "xdotool could not click '$name' at pixel $x,$y of window $wid"
+}
+
+viewable() { # window
+    "$XWININFO" -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+not_viewable() { # window
+    ! viewable "$1"
+}
+
+# The child of the root that holds a window: the frame the manager put it in.
+frame_of() { # window
+    local id root parent
+    id=$(printf '0x%x' "$1")
+    root=$("$XWININFO" -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
+    while :; do
+        parent=$("$XWININFO" -id "$id" -tree 2>/dev/null | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [[ -n $parent ]] || return 1
+        [[ $parent == "$root" ]] && break
+        id=$parent
+    done
+    echo "$id"
+}
+
+# Whether the first window lies above the second on the screen. xwininfo
+# lists the root's children top first; a manager's own stacking list
+# (IceWM's) may not follow a raise.
+stacked_above() { # upper lower
+    local upper lower order
+    upper=$(frame_of "$1") && lower=$(frame_of "$2") || return 1
+    order=$("$XWININFO" -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' | tr '\n' ' ')
+    [[ " $order" =~ \ $upper\ (.*\ )?$lower\  ]]
+}
+
+# A click on the main window's title bar, as a player brings it to the front.
+click_main_title() {
+    local x y
+    x=$("$XWININFO" -id "$MAIN_WID" | sed -n 's/^ *Absolute upper-left X: *//p')
+    y=$("$XWININFO" -id "$MAIN_WID" | sed -n 's/^ *Absolute upper-left Y: *//p')
+    "$XDOTOOL" mousemove $((x + 100)) $((y - 8)) click 1 mousemove 0 0 \
+        || fail "xdotool could not click the main window's title bar"
+}
+
+# Closes a window through its own button and waits until it is gone.
+close_by() { # window name button-rectangle...
+    local id=$1 name=$2
+    shift 2
+    click_in "$id" "the way out of '$name'" "$@"
+    poll 5 not_viewable "$id" || fail "$MANAGER: '$name' is still shown after its button"
+}
+
+# Opens a window with a button of another one and checks its task bar state.
+open_and_check() { # opener-window button-name title-regex name listed rectangle...
+    local opener=$1 button=$2 title=$3 name=$4 listed=$5
+    shift 5
+    click_in "$opener" "$button" "$@"
+    wait_window "$title" "$name"
+    check_taskbar "$FOUND" "$name" "$listed"
+}
+
 # Checks one window: the hints it sent, what the manager concluded from them, and its frame.
 check_window() { # window name expected-hints resizable framed
     local id=$1 name=$2 hints=$3 resizable=$4 framed=$5 got actions extents
@@ -143,20 +250,82 @@ poll 5 has_allowed_actions "$MAIN_WID" || fail "$MANAGER did not frame the main 
 # Off every window, so no button is drawn as hovered.
 "$XDOTOOL" mousemove 0 0
 check_window "$MAIN_WID" Form1 "$FIXED_HINTS" no yes
+check_taskbar "$MAIN_WID" Form1 yes
 
 click_main Hudba "${MUSIC[@]}"
 wait_window '^Form8$' Form8
-check_window "$FOUND" Form8 "$NO_BORDER_HINTS" no no
+MUSIC_WID=$FOUND
+check_window "$MUSIC_WID" Form8 "$NO_BORDER_HINTS" no no
+check_taskbar "$MUSIC_WID" Form8 no
+# It has no title bar to drag it off the board by, so the main window must
+# come above it again; a window transient for the main window never would.
+[[ -z $(property "$MUSIC_WID" WM_TRANSIENT_FOR) ]] \
+    || fail "'Form8' is transient for $(property "$MUSIC_WID" WM_TRANSIENT_FOR), so it may stay above the board"
+click_main_title
+poll 5 stacked_above "$MAIN_WID" "$MUSIC_WID" \
+    || fail "$MANAGER keeps 'Form8' above the main window after a click on its title bar"
 
 click_main Finish "${FINISH[@]}"
 wait_window '^Jméno$' Form9
-check_window "$FOUND" Form9 "$FIXED_HINTS" no yes
+NAME_WID=$FOUND
+check_window "$NAME_WID" Form9 "$FIXED_HINTS" no yes
+check_taskbar "$NAME_WID" Form9 no
 
-# The name box has the focus; Enter files the score and opens the table.
-"$XDOTOOL" windowactivate --sync "$FOUND" key Return || fail "xdotool could not press Enter in 'Jméno'"
+# Openbox lets the player minimise a window that has no task bar entry to
+# come back from; "Finish" brings it back.
+if [[ $MANAGER == openbox ]]; then
+    "$XDOTOOL" windowminimize "$NAME_WID" || fail "xdotool could not minimise 'Jméno'"
+    poll 5 not_viewable "$NAME_WID" || fail "openbox did not minimise 'Jméno'"
+    click_main Finish "${FINISH[@]}"
+    poll 5 viewable "$NAME_WID" || fail "'Finish' did not bring the minimised 'Jméno' back"
+fi
+
+# Only "Ok" files the score and opens the table.
+click_in "$NAME_WID" Ok "${NAME_OK[@]}"
 wait_window 'Tabulka 5 nejlepších:$' Form10
+TOP_WID=$FOUND
 "$XDOTOOL" mousemove 0 0
-check_window "$FOUND" Form10 "$SIZABLE_HINTS" yes yes
+check_window "$TOP_WID" Form10 "$SIZABLE_HINTS" yes yes
+check_taskbar "$TOP_WID" Form10 no
+
+# IceWM has a task bar: every other window's entry, or its absence.
+if [[ $MANAGER == icewm ]]; then
+    # One other player, so the first "Další" reaches the end of the file.
+    printf 'Jan\r\n' >"$WORK/nejost.dat"
+    open_and_check "$TOP_WID" Ostatní '^Ostatní$' Form11 no "${TOP_OTHERS[@]}"
+    OTHERS_WID=$FOUND
+    open_and_check "$OTHERS_WID" Další '^Chyba:$' JO no "${OTHERS_NEXT[@]}"
+    # "Budiž" closes the browser with it.
+    close_by "$FOUND" JO "${ERROR_OK[@]}"
+    poll 5 not_viewable "$OTHERS_WID" || fail "'Ostatní' is still shown after 'Budiž' of the end-of-file window"
+    close_by "$TOP_WID" Form10 "${TOP_OK[@]}"
+
+    open_and_check "$MAIN_WID" 'Nová hra' '^Dotaz:$' Form3 no "${NEW_GAME[@]}"
+    close_by "$FOUND" Form3 "${NEW_GAME_NO[@]}"
+    open_and_check "$MAIN_WID" Konec '^Dotaz:$' Konec no "${QUIT[@]}"
+    close_by "$FOUND" Konec "${QUIT_NO[@]}"
+    open_and_check "$MAIN_WID" Kolbar '^Kolbar$' Form7 no "${LAUNCHER[@]}"
+    close_by "$FOUND" Form7 "${LAUNCHER_BACK[@]}"
+    # The caption blinks, so the window is found while it shows.
+    open_and_check "$MAIN_WID" About '^O programu RUK$' frmAbout no "${ABOUT[@]}"
+    close_by "$FOUND" frmAbout "${ABOUT_OK[@]}"
+
+    open_and_check "$MAIN_WID" Hodiny 'Hodiny$' Form5 yes "${CLOCK[@]}"
+    close_by "$FOUND" Form5 "${CLOCK_OK[@]}"
+    open_and_check "$MAIN_WID" Nápověda '^Jak hrát \?$' FormHlp yes "${HELP[@]}"
+    close_by "$FOUND" FormHlp "${HELP_BACK[@]}"
+    open_and_check "$MAIN_WID" History '^History:$' Form4 yes "${HISTORY[@]}"
+    close_by "$FOUND" Form4 "${HISTORY_OK[@]}"
+    open_and_check "$MAIN_WID" 'Uložit hru' '^Uložit jako$' Form2 yes "${SAVE[@]}"
+    close_by "$FOUND" Form2 "${DIALOG_CANCEL[@]}"
+
+    # Last, as its "Budiž" makes the main window anew: a saved game of another version.
+    printf 'RUK\r\n Verze 0.9\r\n' >"$WORK/Pozice.sav"
+    open_and_check "$MAIN_WID" 'Načíst hru' '^Otevřít uloženou hru$' oppen yes "${LOAD[@]}"
+    click_in "$FOUND" 'Ok in the load dialog' "${DIALOG_OK[@]}"
+    wait_window '^Chyba:$' Form6
+    check_taskbar "$FOUND" Form6 no
+fi
 
 stop_all
-echo "$MANAGER: frames as designed"
+echo "$MANAGER: frames and task bar entries as designed"

@@ -1,0 +1,139 @@
+// What the desktop may ask of the game's windows: closing them, listing them in the task bar, restoring them from minimised.
+#include "gametest.h"
+#include "common/scratchdir.h"
+#include "platform/windowframe.h"
+#include "windows/windownames.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QWindow>
+
+using namespace gametest;
+namespace window = ruk::window;
+
+namespace {
+
+QStringList openWindows()
+{
+    QStringList open;
+    for (const QString &name : window::all)
+        if (windows().find(name))
+            open << name;
+    return open;
+}
+
+// Every window's row: a window without a task bar entry is also kept off pagers.
+void addWindowRows()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("inTaskbar");
+    const QStringList listed{window::Form1,  window::Form5, window::FormHlp,
+                             window::Form4,  window::Form2, window::oppen};
+    for (const QString &name : window::all)
+        QTest::newRow(qPrintable(name)) << name << listed.contains(name);
+}
+
+} // namespace
+
+class TestWindowRequests : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpGame(); }
+    void init() { m_dir = std::make_unique<testfiles::ScratchDirectory>(); }
+    void cleanup()
+    {
+        tearDownWindows();
+        m_dir.reset();
+    }
+
+    void closeRequestIsRefused_data() { addWindowRows(); }
+    void closeRequestIsRefused();
+    void taskbarEntries_data() { addWindowRows(); }
+    void taskbarEntries();
+    void showingRestoresMinimised_data();
+    void showingRestoresMinimised();
+
+private:
+    std::unique_ptr<testfiles::ScratchDirectory> m_dir;
+};
+
+void TestWindowRequests::closeRequestIsRefused()
+{
+    QFETCH(QString, name);
+    showMain();
+    QPointer<platform::Form> form = windows().show(name);
+    QVERIFY(form);
+    timers().advance(1);
+    QStringList expected = openWindows();
+    // The main window asks the quit question instead, as "Konec" does.
+    if (name == window::Form1)
+        expected << window::Konec;
+
+    // The way a window manager's close (Alt+F4, a task bar's menu) arrives.
+    QVERIFY(form->windowHandle());
+    QVERIFY(!form->windowHandle()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY2(form, "the window was destroyed");
+    QCOMPARE(windows().find(name), form.data());
+    QVERIFY(form->isVisible());
+    QCOMPARE(openWindows(), expected);
+    QVERIFY(endRequests().isEmpty());
+}
+
+void TestWindowRequests::taskbarEntries()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, inTaskbar);
+    showMain();
+    platform::Form *form = windows().show(name);
+    QVERIFY(form);
+    QCOMPARE(form->designTable().inTaskbar, inTaskbar);
+    const QList<QByteArray> skip{"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+    QCOMPARE(platform::netWmStatesFor(form->designTable()),
+             inTaskbar ? QList<QByteArray>() : skip);
+}
+
+void TestWindowRequests::showingRestoresMinimised_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Hudba") << window::Form8 << window::Form1 << "Command58";
+    QTest::newRow("Finish") << window::Form9 << window::Form1 << "Command60";
+    QTest::newRow("Kolbar") << window::Form7 << window::Form1 << "Command57";
+    QTest::newRow("About") << window::frmAbout << window::Form1 << "Command54";
+    QTest::newRow("Nová hra") << window::Form3 << window::Form1 << "Command53";
+    QTest::newRow("Konec") << window::Konec << window::Form1 << "Command50";
+    QTest::newRow("Hodiny, in the task bar") << window::Form5 << window::Form1 << "Command55";
+    QTest::newRow("Ostatní") << window::Form11 << window::Form10 << "Command1";
+    // "Zpět" in the help window shows the main window again.
+    QTest::newRow("main window") << window::Form1 << window::FormHlp << "Command1";
+}
+
+void TestWindowRequests::showingRestoresMinimised()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, opener);
+    QFETCH(QString, button);
+    showMain();
+    platform::Form *form = windows().show(name);
+    QVERIFY(form);
+    auto *nameBox = form->controlAs<QLineEdit>(QStringLiteral("Text1"));
+    if (name == window::Form9)
+        QTest::keyClicks(nameBox, QStringLiteral("Pepa"));
+    form->showMinimized();
+    QVERIFY(form->isMinimized());
+
+    click(windows().show(opener), button);
+
+    QCOMPARE(windows().find(name), form);
+    QVERIFY(!form->isMinimized());
+    QVERIFY(form->isVisible());
+    // Brought back as it was left, not made anew.
+    if (name == window::Form9)
+        QCOMPARE(nameBox->text(), QStringLiteral("Pepa"));
+}
+
+QTEST_MAIN(TestWindowRequests)
+#include "tst_windowrequests.moc"
