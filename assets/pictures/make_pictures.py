@@ -114,13 +114,17 @@ def smoothstep(a, b, x):
     return t * t * (3 - 2 * t)
 
 
-# Royal blue ramp from the deep shade to the pale cloud tops.
+# Deep royal blue ramp from the darkest shade to the cloud tops. The tops
+# stay dark enough for the red letters of the game (the board after the red
+# bonus, the X count, the top-five table, the history heading) to read at
+# three to one or better wherever they lie; what shows the marble is the
+# blue, which the eye sees as bright long before it adds to the luminance.
 BLUE_RAMP = [
-    (0.00, (14, 28, 112)),
-    (0.35, (22, 46, 152)),
-    (0.60, (34, 68, 184)),
-    (0.85, (54, 94, 206)),
-    (1.00, (74, 114, 218)),
+    (0.00, (2, 5, 40)),
+    (0.35, (5, 11, 88)),
+    (0.60, (9, 19, 126)),
+    (0.85, (12, 25, 152)),
+    (1.00, (14, 28, 166)),
 ]
 
 

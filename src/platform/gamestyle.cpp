@@ -1,4 +1,4 @@
-// Fusion with a dotted focus rectangle that a player who plays by keyboard can see.
+// Fusion with a dotted focus rectangle that a player who plays by keyboard can see, and black ticks on white boxes.
 #include "gamestyle.h"
 
 #include <QPainter>
@@ -9,6 +9,20 @@
 namespace platform {
 
 namespace {
+
+// White box, black tick; a disabled one greys both but keeps the tick readable.
+void setClassicColours(QPalette &palette)
+{
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Text, Qt::black);
+        // A pressed box is tinted with the caption's colour.
+        palette.setColor(group, QPalette::WindowText, Qt::black);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x70));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x70, 0x70, 0x70));
+}
 
 class GameStyle : public QProxyStyle {
 public:
@@ -30,6 +44,20 @@ public:
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
             painter->restore();
+            return;
+        }
+        // Fusion draws the tick in the control's text colour, and a window may
+        // colour its check box's caption yellow: a yellow tick on the white box
+        // can hardly be seen. The old desktop's boxes were white with a black
+        // tick whatever the caption said.
+        if (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) {
+            QStyleOptionButton classic;
+            if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option))
+                classic = *button;
+            else
+                classic.QStyleOption::operator=(*option);
+            setClassicColours(classic.palette);
+            QProxyStyle::drawPrimitive(element, &classic, painter, widget);
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
