@@ -2,6 +2,7 @@
 #include "common/scratchdir.h"
 #include "platform/mediaplayer.h"
 #include "platform/multimedia/multimediaplayer.h"
+#include "platform/multimedia/soundoutput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,6 +64,10 @@ private:
 class TestMediaPlayer : public QObject {
     Q_OBJECT
 private slots:
+    // The real players here play into a silent output that keeps time, so
+    // the tests hear the same on every machine, whatever its sound plugins,
+    // cards or sound server.
+    void initTestCase() { useSilentSoundOutput(); }
     void cleanup() { setSoundPlayerFactory({}); }
 
     void lookup_data();

@@ -1,6 +1,7 @@
 // The real music player: Qt Multimedia on a thread of its own, built as a module loaded on first use.
 #include "multimediaplayer.h"
 
+#include "platform/multimedia/soundoutput.h"
 #include "platform/musicfile.h"
 
 #include <QAudioOutput>
@@ -39,6 +40,7 @@ QThread *ensurePlayerThread()
         // Qt's ffmpeg backend crashes where there is no sound device, so
         // the player never picks it up from the environment.
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
+        quietSoundLibraries();
         playerThread = new QThread;
         playerThread->setObjectName(QStringLiteral("music"));
         playerThread->start();
@@ -105,6 +107,7 @@ private:
 
     void createPlayer()
     {
+        chooseSoundOutput();
         m_player = new QMediaPlayer(this);
         // Without an audio output the backend reports a stream error and plays nothing.
         m_player->setAudioOutput(new QAudioOutput(m_player));
