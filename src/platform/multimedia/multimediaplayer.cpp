@@ -122,13 +122,28 @@ private:
                         status.playing = false;
                     });
                 });
-        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this] { showPlaying(); });
+        connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+                [this](QMediaPlayer::MediaStatus media) {
+                    showPlaying();
+                    if (media == QMediaPlayer::EndOfMedia && !m_failed)
+                        QMetaObject::invokeMethod(this, [this] { startAgain(); }, Qt::QueuedConnection);
+                });
         connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this] { showPlaying(); });
         connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
             if (position < m_lastPosition)
                 update([](Status &status) { ++status.restarts; });
             m_lastPosition = position;
         });
+    }
+
+    // Qt loops a track by seeking back to its start, and gives up where the
+    // stream says it cannot seek, as GStreamer's MIDI parser does: such a
+    // track ends, and is started again here from the beginning.
+    void startAgain()
+    {
+        if (!m_player || m_player->mediaStatus() != QMediaPlayer::EndOfMedia)
+            return;
+        m_player->play();
     }
 
     void showPlaying()
