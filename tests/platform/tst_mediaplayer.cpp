@@ -106,7 +106,7 @@ QString missingFor(const QStringList &elements)
         }
         if (!found)
             return QStringLiteral("GStreamer element %1 is missing: install gstreamer1.0-plugins-bad")
-                .arg(choice);
+                .arg(QString(choice).replace(QLatin1Char('|'), QLatin1String(" or ")));
     }
     // FluidSynth takes the first sound font in the system's sf2 folder.
     if (elements.contains(QStringLiteral("fluiddec"))
