@@ -7,6 +7,7 @@ run_packages=(
     build-essential cmake
     qt6-base-dev qt6-svg-dev libxkbcommon-dev
     qt6-multimedia-dev   # the music player
+    libgstreamer1.0-dev  # asked by the music player which sound output opens
     # Qt Multimedia plays through GStreamer, and nothing pulls these in:
     # without -base a player crashes, without -good nothing can be heard.
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
@@ -17,6 +18,10 @@ run_packages=(
 test_packages=(
     xvfb xauth xdotool   # a real X server and clicks for the real-window checks
     imagemagick          # screenshots of that window
+    # MIDI and tracker music, which the game only recommends, are played in the tests:
+    # MIDI, FluidSynth, OpenMPT and ModPlug are in -bad; FluidSynth needs a General MIDI
+    # sound font, and TimGM6mb is the small one it asks for by default.
+    gstreamer1.0-plugins-bad timgm6mb-soundfont
     procps               # ps, to watch the game end
     desktop-file-utils appstream # validate the menu entry and the metainfo
     python3-pyatspi at-spi2-core dbus # play through the screen-reader interface

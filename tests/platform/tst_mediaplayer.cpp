@@ -1,7 +1,8 @@
-// Media player: lookup in the working directory, the control's lazy start, and the real player.
+// Media player: lookup in the working directory, the control's lazy start, and the real player with Ogg, MIDI and MOD tracks.
 #include "common/scratchdir.h"
 #include "platform/mediaplayer.h"
 #include "platform/multimedia/multimediaplayer.h"
+#include "platform/multimedia/soundoutput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <gst/gst.h>
 #include <memory>
 
 using namespace platform;
@@ -42,6 +44,80 @@ qint64 eventLoopDelayMs()
     return clock.elapsed();
 }
 
+// A General MIDI file of 37 bytes: one track, one middle C on a piano for a
+// beat, half a second at the default tempo.
+QByteArray tinyMidi()
+{
+    const unsigned char bytes[] = {
+        'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, // format 0, one track, 96 ticks a beat
+        'M', 'T', 'r', 'k', 0, 0, 0, 15,
+        0x00, 0xC0, 0x00,       // piano
+        0x00, 0x90, 0x3C, 0x64, // middle C on
+        0x60, 0x80, 0x3C, 0x40, // off a beat later
+        0x00, 0xFF, 0x2F, 0x00, // end of track
+    };
+    return QByteArray(reinterpret_cast<const char *>(bytes), sizeof bytes);
+}
+
+// A four-channel ProTracker module ("M.K."), 2140 bytes: one looped
+// square-wave sample, one pattern whose first row plays it and whose eighth
+// row breaks off the song, so it lasts about a second.
+QByteArray fourChannelMod()
+{
+    QByteArray mod("ruk test");
+    mod.resize(20, '\0'); // title
+    const auto put16 = [&mod](int value) { mod.append(char(value >> 8)).append(char(value)); };
+    for (int sample = 1; sample <= 31; ++sample) {
+        const bool used = sample == 1;
+        mod.append(QByteArray(22, '\0')); // name
+        put16(used ? 16 : 0);              // length in words
+        mod.append('\0');                 // finetune
+        mod.append(char(used ? 64 : 0));   // volume
+        put16(0);                          // loop start
+        put16(used ? 16 : 1);              // loop length in words
+    }
+    mod.append(char(1)).append(char(127)); // one pattern in the song
+    mod.append(QByteArray(128, '\0'));     // the order: pattern 0
+    mod.append("M.K.");
+    QByteArray pattern(64 * 4 * 4, '\0');  // 64 rows of four channels, four bytes a note
+    const int period = 428;                // C-3
+    pattern[0] = char(period >> 8);
+    pattern[1] = char(period & 0xff);
+    pattern[2] = char(0x10); // sample 1, no effect
+    const int breakAt = (7 * 4 + 1) * 4;  // row 7, channel 2
+    pattern[breakAt + 2] = char(0x0D);    // pattern break: the song ends here
+    mod.append(pattern);
+    mod.append(QByteArray(16, char(100))).append(QByteArray(16, char(-100)));
+    return mod;
+}
+
+// What is missing for a track to play, named by the Debian package that brings it; empty when nothing is.
+QString missingFor(const QStringList &elements)
+{
+    if (!gst_init_check(nullptr, nullptr, nullptr))
+        return QStringLiteral("GStreamer does not start");
+    for (const QString &choice : elements) {
+        bool found = false;
+        for (const QString &element : choice.split(QLatin1Char('|'))) {
+            if (GstElementFactory *factory = gst_element_factory_find(qPrintable(element))) {
+                gst_object_unref(factory);
+                found = true;
+            }
+        }
+        if (!found)
+            return QStringLiteral("GStreamer element %1 is missing: install gstreamer1.0-plugins-bad")
+                .arg(QString(choice).replace(QLatin1Char('|'), QLatin1String(" or ")));
+    }
+    // FluidSynth takes the first sound font in the system's sf2 folder.
+    if (elements.contains(QStringLiteral("fluiddec"))
+        && QDir(QStringLiteral("/usr/share/sounds/sf2"))
+               .entryList({QStringLiteral("*.sf2")}, QDir::Files)
+               .isEmpty())
+        return QStringLiteral("no General MIDI sound font in /usr/share/sounds/sf2: install "
+                              "timgm6mb-soundfont");
+    return {};
+}
+
 struct PlayerLog {
     QStringList played;
     int made = 0;
@@ -63,12 +139,17 @@ private:
 class TestMediaPlayer : public QObject {
     Q_OBJECT
 private slots:
+    // The real players here play into a silent output that keeps time, so
+    // the tests hear the same on every machine, whatever its sound plugins,
+    // cards or sound server.
+    void initTestCase() { useSilentSoundOutput(); }
     void cleanup() { setSoundPlayerFactory({}); }
 
     void lookup_data();
     void lookup();
     void controlStartsAfterTheEventLoop_data();
     void controlStartsAfterTheEventLoop();
+    void realPlayerPlaysAndLoops_data();
     void realPlayerPlaysAndLoops();
     void badFilesAreSilentAndNothingWaits_data();
     void badFilesAreSilentAndNothingWaits();
@@ -151,20 +232,43 @@ void TestMediaPlayer::controlStartsAfterTheEventLoop()
     QCOMPARE(log.alive, 0);
 }
 
+void TestMediaPlayer::realPlayerPlaysAndLoops_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("file");       // as written in the working directory
+    QTest::addColumn<QString>("track");      // as a window asks for it
+    QTest::addColumn<QStringList>("needs");  // GStreamer elements; "a|b": either
+
+    QFile clip(clipPath());
+    QVERIFY2(clip.open(QIODevice::ReadOnly), "assets/music/clip.ogg is missing");
+    // The clip lasts 1.5 s, the tune of the MIDI file half a second and the module about one.
+    QTest::newRow("Ogg Vorbis") << clip.readAll() << "Pcorn.SN2" << "pcorn.sn2" << QStringList{};
+    QTest::newRow("General MIDI") << tinyMidi() << "Phantom.sn2" << "Phantom.sn2"
+                                  << QStringList{"midiparse", "fluiddec"};
+    QTest::newRow("four-channel MOD") << fourChannelMod() << "gb.sn2" << "gb.sn2"
+                                      << QStringList{"openmptdec|modplug"};
+}
+
 void TestMediaPlayer::realPlayerPlaysAndLoops()
 {
-    const QString clip = clipPath();
-    QVERIFY2(!clip.isEmpty(), "assets/music/clip.ogg is missing");
+    QFETCH(QByteArray, content);
+    QFETCH(QString, file);
+    QFETCH(QString, track);
+    QFETCH(QStringList, needs);
+    const QString missing = missingFor(needs);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
     WorkingDirectory here;
-    QVERIFY(QFile::copy(clip, here.path(QStringLiteral("Clip.SN2"))));
+    here.write(file, content);
 
     MultimediaSoundPlayer player;
-    player.play(QStringLiteral("clip.sn2"));
+    player.play(track);
     QTRY_VERIFY_WITH_TIMEOUT(player.status().playing, 10000);
-    QCOMPARE(player.status().path, here.path(QStringLiteral("Clip.SN2")));
-    // The clip lasts 1.5 s; it must begin again by itself.
-    QTRY_VERIFY_WITH_TIMEOUT(player.status().restarts >= 1, 10000);
-    QVERIFY(player.status().playing);
+    QCOMPARE(player.status().path, here.path(file));
+    // It must begin again by itself, and go on (a track that cannot seek
+    // stops for a moment at its end).
+    QTRY_VERIFY_WITH_TIMEOUT(player.status().restarts >= 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player.status().playing, 5000);
+    QVERIFY(!player.status().failed);
 
     player.play(QString());
     QTRY_VERIFY_WITH_TIMEOUT(!player.status().playing, 5000);

@@ -1,6 +1,7 @@
 // The real music player: Qt Multimedia on a thread of its own, built as a module loaded on first use.
 #include "multimediaplayer.h"
 
+#include "platform/multimedia/soundoutput.h"
 #include "platform/musicfile.h"
 
 #include <QAudioOutput>
@@ -39,6 +40,7 @@ QThread *ensurePlayerThread()
         // Qt's ffmpeg backend crashes where there is no sound device, so
         // the player never picks it up from the environment.
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
+        quietSoundLibraries();
         playerThread = new QThread;
         playerThread->setObjectName(QStringLiteral("music"));
         playerThread->start();
@@ -105,6 +107,7 @@ private:
 
     void createPlayer()
     {
+        chooseSoundOutput();
         m_player = new QMediaPlayer(this);
         // Without an audio output the backend reports a stream error and plays nothing.
         m_player->setAudioOutput(new QAudioOutput(m_player));
@@ -119,13 +122,28 @@ private:
                         status.playing = false;
                     });
                 });
-        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this] { showPlaying(); });
+        connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+                [this](QMediaPlayer::MediaStatus media) {
+                    showPlaying();
+                    if (media == QMediaPlayer::EndOfMedia && !m_failed)
+                        QMetaObject::invokeMethod(this, [this] { startAgain(); }, Qt::QueuedConnection);
+                });
         connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this] { showPlaying(); });
         connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
             if (position < m_lastPosition)
                 update([](Status &status) { ++status.restarts; });
             m_lastPosition = position;
         });
+    }
+
+    // Qt loops a track by seeking back to its start, and gives up where the
+    // stream says it cannot seek, as GStreamer's MIDI parser does: such a
+    // track ends, and is started again here from the beginning.
+    void startAgain()
+    {
+        if (!m_player || m_player->mediaStatus() != QMediaPlayer::EndOfMedia)
+            return;
+        m_player->play();
     }
 
     void showPlaying()
