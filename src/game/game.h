@@ -105,7 +105,7 @@ private:
     void report(GameParts parts);
 
     Board m_board;
-    // The designed captions of the count labels.
+    // What the window shows before its count timers first tick.
     int m_scratch = 0;
     int m_xCount = 1;
     int m_oCount = 0;
