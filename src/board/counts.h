@@ -1,8 +1,5 @@
-// X count, O count and score as the window shows them, and the text form of numbers.
+// X count, O count and score as the window shows them.
 #pragma once
-
-#include <QString>
-#include <optional>
 
 namespace ruk {
 
@@ -14,10 +11,5 @@ constexpr int scoreFor(int xCount)
     const int score = xCount - oCountFor(xCount);
     return score < 1 ? 1 : score;
 }
-
-// Plain decimal text: "0", "42", "-3".
-QString numberText(double value);
-// Locale-aware conversion of the whole text; nothing if it is no number.
-std::optional<double> numberFromText(const QString &text);
 
 } // namespace ruk

@@ -1,6 +1,5 @@
 // Bonus trigger and effect tables.
 #include "bonus.h"
-#include "board/counts.h"
 
 namespace ruk {
 
@@ -37,12 +36,6 @@ constexpr std::array<BonusEffect, kBonusButtons> kEffects = {{
 const std::array<BonusTrigger, kBonusButtons> &bonusTriggers()
 {
     return kTriggers;
-}
-
-bool triggerHolds(const BonusTrigger &trigger, const QString &countCaption)
-{
-    const std::optional<double> count = numberFromText(countCaption);
-    return count && *count == trigger.value;
 }
 
 const std::array<BonusEffect, kBonusButtons> &bonusEffects()

@@ -4,7 +4,6 @@
 #include "board/board.h"
 
 #include <cstdint>
-#include <QString>
 #include <array>
 #include <optional>
 
@@ -23,8 +22,8 @@ struct BonusTrigger {
 inline constexpr int kBonusButtons = 10;
 const std::array<BonusTrigger, kBonusButtons> &bonusTriggers();
 
-// A trigger fires only when the count caption reads exactly its value.
-bool triggerHolds(const BonusTrigger &trigger, const QString &countCaption);
+// A trigger fires only when the count it watches stands exactly at its value.
+constexpr bool triggerHolds(const BonusTrigger &trigger, int count) { return count == trigger.value; }
 
 enum class BonusKind { Invert, Colour, Picture };
 

@@ -57,13 +57,12 @@ private:
 
 void setForeColour(QWidget *widget, QRgb colour);
 
-// The one way captions change: shows the text only when it differs, so idle
-// ticks repaint nothing, and wakes the timers that read this label.
+// The one way captions change: shows the text only when it differs, so a
+// repeated one repaints nothing, and tells screen readers of a new number.
 inline void setCaption(QLabel *label, const QString &text)
 {
     if (label->text() != text) {
         label->setText(text);
-        TimerHub::instance().changed(label);
         captionChanged(label);
     }
 }

@@ -2,7 +2,6 @@
 #include "timers.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -20,17 +19,6 @@ qint64 floorDiv(qint64 a, qint64 b)
 {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
-
-// Showing or hiding a watched control counts as a change, like a new caption.
-class VisibilityWatch : public QObject {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-            TimerHub::instance().changed(watched);
-        return false;
-    }
-};
 
 QPointer<QTimer> &alarm()
 {
@@ -56,12 +44,14 @@ void Timer::stop()
     m_running = false;
 }
 
-void Timer::watch(const std::vector<QObject *> &controls)
+void Timer::watchChanges()
 {
     m_watching = true;
-    for (QObject *control : controls)
-        if (control)
-            TimerHub::instance().watch(this, control);
+}
+
+void Timer::changed()
+{
+    TimerHub::instance().wake(this);
 }
 
 void Timer::followSeconds(std::function<QDateTime()> clock)
@@ -106,7 +96,7 @@ void Timer::fire()
         m_shownSecondUntil = (floorDiv(m_shownSecondFrom, 1000) + 1) * 1000;
         m_showsSecond = true;
     }
-    // Cleared first: what the tick itself changes in watched controls wakes it again.
+    // Cleared first: what the tick itself changes of what it reads wakes it again.
     m_quietTicks = m_changed ? 0 : m_quietTicks + 1;
     m_changed = false;
     emit tick();
@@ -146,34 +136,6 @@ void TimerHub::add(Timer *timer)
 void TimerHub::remove(Timer *timer)
 {
     m_timers.erase(std::remove(m_timers.begin(), m_timers.end(), timer), m_timers.end());
-    for (QObject *control : timer->m_watched) {
-        auto found = m_watchers.find(control);
-        if (found == m_watchers.end())
-            continue;
-        std::erase(found.value(), timer);
-        if (found.value().empty())
-            m_watchers.erase(found);
-    }
-}
-
-void TimerHub::watch(Timer *timer, QObject *control)
-{
-    timer->m_watched.push_back(control);
-    m_watchers[control].push_back(timer);
-    if (!m_visibilityWatch)
-        m_visibilityWatch = new VisibilityWatch;
-    control->installEventFilter(m_visibilityWatch);
-}
-
-void TimerHub::changed(const QObject *control)
-{
-    const auto found = m_watchers.constFind(control);
-    if (found == m_watchers.constEnd())
-        return;
-    // Copied: a tick run from here could add or remove watchers.
-    const std::vector<Timer *> watchers = found.value(); // NOLINT(performance-unnecessary-copy-initialization)
-    for (Timer *timer : watchers)
-        wake(timer);
 }
 
 void TimerHub::wake(Timer *timer)

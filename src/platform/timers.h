@@ -3,9 +3,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -17,14 +15,15 @@ namespace platform {
 // Runs from construction; the N-th tick comes N intervals after creation.
 // Ticks are never queued up: a tick that is late is simply the next one.
 //
-// Most timers of the game poll: they read captions that only handlers change.
-// A timer told what it reads (watch) ticks only once one of those controls has
-// changed since its last tick, and one told that its texts follow the seconds
-// of a clock (followSeconds) only once that clock may show another second.
-// Either way it keeps its phase: it wakes at one of its own ticks. A tick that
-// could change nothing is not run, so an idle window costs no wake-ups. After
-// a change a watching timer still runs two quiet ticks before it sleeps, as a
-// polling timer would have; that costs two wake-ups per change, nothing idle.
+// Most timers of the game poll: they read state that only handlers change.
+// A timer whose owner reports each change of what it reads (watchChanges, then
+// changed) ticks only once something changed since its last tick, and one told
+// that its texts follow the seconds of a clock (followSeconds) only once that
+// clock may show another second. Either way it keeps its phase: it wakes at
+// one of its own ticks. A tick that could change nothing is not run, so an
+// idle window costs no wake-ups. After a change a watching timer still runs
+// two quiet ticks before it sleeps, as a polling timer would have; that costs
+// two wake-ups per change, nothing idle.
 class Timer : public QObject {
     Q_OBJECT
 public:
@@ -35,9 +34,10 @@ public:
     bool isRunning() const { return m_running; }
     void stop();
 
-    // The controls whose caption (written through setCaption) or visibility
-    // this timer's tick depends on. Its first tick always runs.
-    void watch(const std::vector<QObject *> &controls);
+    // From now on the tick runs only after changed(); its first tick always runs.
+    void watchChanges();
+    // What the tick reads has changed: it ticks at its next due time.
+    void changed();
     // The tick shows texts of this clock that change only with its whole
     // second; a clock set back also wakes the timer.
     void followSeconds(std::function<QDateTime()> clock);
@@ -58,9 +58,8 @@ private:
     quint64 m_order = 0;        // among timers due together, the older one first
     bool m_running = true;
     bool m_watching = false;
-    bool m_changed = true;      // a watched control changed since the last tick
+    bool m_changed = true;      // what the tick reads changed since it last ran
     int m_quietTicks = 0;       // ticks in a row that followed no change
-    std::vector<QObject *> m_watched;
     std::function<QDateTime()> m_clock;
     qint64 m_shownSecondFrom = 0;  // clock ms: the second the last tick showed
     qint64 m_shownSecondUntil = 0;
@@ -79,10 +78,6 @@ public:
     void advance(qint64 ms);
 
     void stopAll();
-
-    // A control's caption or visibility changed: the timers watching it will
-    // tick at their next due time.
-    void changed(const QObject *control);
 
     // While held (a handler waiting in a message box, say), ticks are dropped
     // rather than run inside the waiting handler.
@@ -103,7 +98,6 @@ private:
     friend class Timer;
     void add(Timer *timer);
     void remove(Timer *timer);
-    void watch(Timer *timer, QObject *control);
     Timer *nextDueBy(qint64 limit) const;
     void wake(Timer *timer);
     void released();
@@ -115,14 +109,12 @@ private:
     void serveDue();
 
     std::vector<Timer *> m_timers;
-    QHash<const QObject *, std::vector<Timer *>> m_watchers;
     bool m_virtual = false;
     qint64 m_now = 0;   // virtual time, ms
     int m_holds = 0;
     quint64 m_created = 0;
     qint64 m_serving = -1; // due time being served, ns
     QElapsedTimer m_clock;
-    QObject *m_visibilityWatch = nullptr;
 };
 
 } // namespace platform

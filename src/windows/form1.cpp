@@ -1,6 +1,5 @@
 // Main window design table and handlers.
 #include "form1.h"
-#include "board/counts.h"
 #include "board/edgebuttons.h"
 #include "platform/controls.h"
 #include "platform/pictures.h"
@@ -331,7 +330,7 @@ QString Form1::scoreName()
     return QStringLiteral("Body");
 }
 
-Form1::Form1() : Form(design())
+Form1::Form1() : Form(design()), m_game(new Game(this))
 {
     for (int number = 1; number <= kCells; ++number)
         m_cells[number - 1] = label(numbered("Label", number));
@@ -343,6 +342,10 @@ Form1::Form1() : Form(design())
     platform::readAsNumber(m_oCount, 0, kCells);
     platform::readAsNumber(m_score, 1, kCells);
     m_announcer = new platform::Announcer(this);
+    connect(m_game, &Game::changed, this, [this](GameParts parts) {
+        render(parts);
+        wakeReaders(parts);
+    });
     connectEdgeButtons();
     connectWindowButtons();
     connectBonuses();
@@ -375,111 +378,98 @@ void Form1::connectWindowButtons()
 void Form1::connectBonuses()
 {
     for (const BonusEffect &effect : bonusEffects())
-        connect(button(numbered("Command", effect.button)), &QPushButton::clicked, this,
-                [this, number = effect.button] { clickBonus(number); });
+        connect(button(numbered("Command", effect.button)), &QPushButton::clicked, m_game,
+                [game = m_game, number = effect.button] { game->clickBonus(number); });
     auto *hidden = qobject_cast<platform::ClickLabel *>(label(QStringLiteral("Label92")));
-    connect(hidden, &platform::ClickLabel::clicked, this, [this] { invertByBonus(1, kCells); });
+    connect(hidden, &platform::ClickLabel::clicked, m_game, &Game::clickHiddenLabel);
 }
 
 void Form1::startTimers()
 {
-    // What each timer reads: with none of it changed, its tick could change nothing.
-    addTimer(QStringLiteral("X"), 1, [this] { tickX(); })
-        ->watch(std::vector<QObject *>(m_cells.begin(), m_cells.end()));
-    addTimer(QStringLiteral("Timer1"), 1, [this] { tickTimer1(); })->watch({m_xCount});
+    // The count and trigger timers sleep until the game reports a change of
+    // what they read: with none of it changed, a tick could change nothing.
+    const auto sleepy = [this](platform::Timer *timer, GameParts reads) {
+        timer->watchChanges();
+        m_readers.emplace_back(timer, reads);
+    };
+    sleepy(addTimer(QStringLiteral("X"), 1, [this] {
+               m_game->tickX();
+               reportLatency();
+           }),
+           Game::readByX());
+    sleepy(addTimer(QStringLiteral("Timer1"), 1, [this] {
+               m_game->tickTimer1();
+               reportLatency();
+           }),
+           Game::readByTimer1());
     for (const BonusTrigger &trigger : bonusTriggers())
-        addTimer(numbered("Timer", trigger.timer), trigger.intervalMs,
-                 [this, trigger] { tickTrigger(trigger); })
-            ->watch({trigger.count == WatchedCount::X ? m_xCount : m_oCount,
-                     button(numbered("Command", trigger.button))});
+        sleepy(addTimer(numbered("Timer", trigger.timer), trigger.intervalMs,
+                        [game = m_game, trigger] { game->tickTrigger(trigger); }),
+               Game::readByTrigger(trigger));
+    // The blinking credit line is no part of the game: it stays with the window.
     addTimer(QStringLiteral("Timer13"), 1000, [this] { tickTimer13(); });
 }
 
-void Form1::setBoard(const Board &board)
+void Form1::wakeReaders(GameParts parts)
 {
-    m_board = board;
-    showCells();
+    for (const auto &[timer, reads] : m_readers)
+        if (parts.meets(reads))
+            timer->changed();
+}
+
+void Form1::render(GameParts parts)
+{
+    if (parts.meets(GameParts::Cells))
+        showCells();
+    if (parts.meets(GameParts::Scratch))
+        platform::setCaption(m_scratch, numberText(m_game->scratchCount()));
+    if (parts.meets(GameParts::XCount))
+        platform::setCaption(m_xCount, numberText(m_game->xCount()));
+    if (parts.meets(GameParts::OCount))
+        platform::setCaption(m_oCount, numberText(m_game->oCount()));
+    if (parts.meets(GameParts::Score))
+        platform::setCaption(m_score, numberText(m_game->score()));
+    if (parts.meets(GameParts::LetterColour))
+        for (QLabel *cellLabel : m_cells)
+            platform::setForeColour(cellLabel, m_game->letterColour());
+    if (parts.meets(GameParts::Background) && m_game->backgroundTaken())
+        control(QStringLiteral("Image1"))
+            ->move(platform::twipsPoint(kPictureBonusPlace, kPictureBonusPlace));
+    for (const BonusEffect &effect : bonusEffects())
+        if (parts.meets(GameParts::bonus(effect.button)))
+            showBonus(effect.button);
 }
 
 void Form1::showCells()
 {
     for (int number = 1; number <= kCells; ++number)
-        platform::setCaption(cell(number), m_board.mark(number));
+        platform::setCaption(cell(number), m_game->board().mark(number));
 }
 
-void Form1::setLetterColour(QRgb colour)
+void Form1::showBonus(int number)
 {
-    for (QLabel *cellLabel : m_cells)
-        platform::setForeColour(cellLabel, colour);
+    QPushButton *bonus = button(numbered("Command", number));
+    const bool shown = m_game->bonusShown(number);
+    if (shown == !bonus->isHidden())
+        return;
+    bonus->setVisible(shown);
+    // A bonus may well show behind another; the reader says so either way.
+    if (shown)
+        m_announcer->announce(QStringLiteral("Nový bonus: %1. %2")
+                                  .arg(bonus->text(), bonus->accessibleDescription()));
 }
 
 void Form1::clickEdgeButton(int number)
 {
-    for (int cellNumber : edgeButtonLine(number))
-        m_board.invertCell(cellNumber);
-    showCells();
+    m_game->clickEdgeButton(number);
     if (m_latency)
         m_latency->changed();
 }
 
-void Form1::invertByBonus(int firstCell, int lastCell)
-{
-    bonusInvert(m_board, firstCell, lastCell);
-    showCells();
-}
-
-void Form1::clickBonus(int number)
-{
-    const std::optional<BonusEffect> effect = bonusEffectFor(number);
-    if (!effect)
-        return;
-    switch (effect->kind) {
-    case BonusKind::Invert: invertByBonus(effect->firstCell, effect->lastCell); break;
-    case BonusKind::Colour: setLetterColour(effect->colour); break;
-    case BonusKind::Picture:
-        control(QStringLiteral("Image1"))
-            ->move(platform::twipsPoint(kPictureBonusPlace, kPictureBonusPlace));
-        break;
-    }
-    button(numbered("Command", number))->setVisible(false);
-}
-
-void Form1::tickX()
-{
-    const QString count = numberText(m_board.xCount());
-    platform::setCaption(m_scratch, count);
-    platform::setCaption(m_xCount, count);
-    reportLatency();
-}
-
-void Form1::tickTimer1()
-{
-    const int xCount = static_cast<int>(numberFromText(m_xCount->text()).value_or(0));
-    platform::setCaption(m_oCount, numberText(oCountFor(xCount)));
-    platform::setCaption(m_score, numberText(scoreFor(xCount)));
-    reportLatency();
-}
-
 void Form1::reportLatency()
 {
-    if (!m_latency)
-        return;
-    const int xCount = m_board.xCount();
-    if (m_xCount->text() == numberText(xCount) && m_oCount->text() == numberText(oCountFor(xCount))
-        && m_score->text() == numberText(scoreFor(xCount)))
+    if (m_latency && m_game->countsCurrent())
         m_latency->shown();
-}
-
-void Form1::tickTrigger(const BonusTrigger &trigger)
-{
-    const QLabel *watched = trigger.count == WatchedCount::X ? m_xCount : m_oCount;
-    QPushButton *bonus = button(numbered("Command", trigger.button));
-    if (triggerHolds(trigger, watched->text()) && bonus->isHidden()) {
-        bonus->setVisible(true);
-        // A bonus may well show behind another; the reader says so either way.
-        m_announcer->announce(QStringLiteral("Nový bonus: %1. %2")
-                                  .arg(bonus->text(), bonus->accessibleDescription()));
-    }
 }
 
 void Form1::tickTimer13()
@@ -496,6 +486,11 @@ void Form1::closeRequested()
     // The main window has no close button; a window manager's close asks
     // the player the same question as "Konec".
     platform::WindowManager::instance().show(window::Konec);
+}
+
+QString numberText(int value)
+{
+    return QString::number(value);
 }
 
 QString backgroundName()

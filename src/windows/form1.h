@@ -4,11 +4,14 @@
 #include "board/board.h"
 #include "board/edgebuttons.h"
 #include "bonus/bonus.h"
+#include "game/game.h"
 #include "platform/accessibility.h"
 #include "platform/form.h"
 #include "platform/latencyprobe.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace ruk {
 
@@ -27,10 +30,11 @@ public:
     static QPoint edgeButtonPlaceTwips(const EdgeButtonDesign &edge);
 
     QLabel *cell(int number) const { return m_cells.at(number - 1); }
-    const Board &board() const { return m_board; }
-    // Writes all 81 captions; any text is stored and shown as it is.
-    void setBoard(const Board &board);
-    void setLetterColour(QRgb colour);
+    // The game this window shows; it lives and dies with the window.
+    Game &game() const { return *m_game; }
+    const Board &board() const { return m_game->board(); }
+    // Writes all 81 cells; any text is stored and shown as it is.
+    void setBoard(const Board &board) { m_game->load(board); }
 
 protected:
     void closeRequested() override;
@@ -42,27 +46,30 @@ private:
     void startTimers();
 
     void clickEdgeButton(int number);
-    void clickBonus(int button);
-    void invertByBonus(int firstCell, int lastCell);
+    void render(GameParts parts);
     void showCells();
+    void showBonus(int button);
+    void wakeReaders(GameParts parts);
 
-    void tickX();
-    void tickTimer1();
-    void tickTrigger(const BonusTrigger &trigger);
     void tickTimer13();
     void reportLatency();
 
-    Board m_board;
+    Game *m_game = nullptr;
     std::array<QLabel *, kCells> m_cells{};
-    // The count labels are read and written every millisecond, so they are
-    // looked up once rather than by name on each tick.
+    // The count labels change every time the counts do, so they are looked up
+    // once rather than by name each time.
     QLabel *m_scratch = nullptr;
     QLabel *m_xCount = nullptr;
     QLabel *m_oCount = nullptr;
     QLabel *m_score = nullptr;
+    // The timers that sleep until something they read has changed.
+    std::vector<std::pair<platform::Timer *, GameParts>> m_readers;
     platform::Announcer *m_announcer = nullptr;
     platform::LatencyProbe *m_latency = nullptr; // measuring only
 };
+
+// A count as its label shows it: plain decimal, "0", "42", "-3".
+QString numberText(int value);
 
 // Gives a picture of another window the main window's background, even after
 // a bonus has moved it out of sight; nothing while there is no main window.

@@ -19,7 +19,6 @@ private slots:
     void twoPressesRestore();
     void counts_data();
     void counts();
-    void numberTexts();
 };
 
 void TestBoard::startPattern()
@@ -182,16 +181,6 @@ void TestBoard::counts()
     QFETCH(int, xCount);
     QTEST(oCountFor(xCount), "oCount");
     QTEST(scoreFor(xCount), "score");
-}
-
-void TestBoard::numberTexts()
-{
-    QCOMPARE(numberText(0), QStringLiteral("0"));
-    QCOMPARE(numberText(42), QStringLiteral("42"));
-    QCOMPARE(numberText(-3), QStringLiteral("-3"));
-    QCOMPARE(numberFromText(QStringLiteral("39")), std::optional<double>(39));
-    QCOMPARE(numberFromText(QStringLiteral("abc")), std::nullopt);
-    QCOMPARE(numberFromText(QString()), std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(TestBoard)

@@ -28,20 +28,19 @@ void TestBonus::triggerTable()
 
 void TestBonus::triggerHolds_data()
 {
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("count");
     QTest::addColumn<bool>("holds");
-    QTest::newRow("equal") << "35" << true;
-    QTest::newRow("one off") << "36" << false;
-    QTest::newRow("designed caption") << "0" << false;
-    QTest::newRow("not a number") << "x" << false;
+    QTest::newRow("equal") << 35 << true;
+    QTest::newRow("one off") << 36 << false;
+    QTest::newRow("designed count") << 0 << false;
 }
 
 void TestBonus::triggerHolds()
 {
-    QFETCH(QString, caption);
+    QFETCH(int, count);
     const BonusTrigger colour = bonusTriggers().at(3);
     QCOMPARE(colour.timer, 5);
-    QTEST(ruk::triggerHolds(colour, caption), "holds");
+    QTEST(ruk::triggerHolds(colour, count), "holds");
 }
 
 void TestBonus::halvesMakeTheWhole()

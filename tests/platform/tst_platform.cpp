@@ -161,28 +161,32 @@ void TestPlatform::stoppedOrHeldTimersDoNotTick()
 
 void TestPlatform::watchingTimerSleepsAndKeepsItsPhase()
 {
-    QWidget owner;
-    auto *label = new QLabel(QStringLiteral("a"), &owner);
-    auto *button = new QPushButton(&owner);
-    owner.show();
+    QObject owner;
     const qint64 created = hub().now();
     Timer timer(QStringLiteral("W"), 100, &owner);
-    timer.watch({label, button});
+    timer.watchChanges();
     QList<qint64> ticks;
     connect(&timer, &Timer::tick, [&ticks, created] { ticks << hub().now() - created; });
     hub().advance(450);
     // The first tick, then two quiet ones, then it sleeps.
     QCOMPARE(ticks, (QList<qint64>{100, 200, 300}));
-    platform::setCaption(label, QStringLiteral("a")); // the same text is no change
     hub().advance(100);
     QCOMPARE(ticks.size(), 3);
-    platform::setCaption(label, QStringLiteral("b"));
+    timer.changed();
     hub().advance(400);
     QCOMPARE(ticks.mid(3), (QList<qint64>{600, 700, 800})); // on its phase
     hub().advance(30);
-    button->hide();
+    timer.changed();
     hub().advance(400);
     QCOMPARE(ticks.mid(6), (QList<qint64>{1000, 1100, 1200}));
+    // What a tick itself changes wakes it again.
+    connect(&timer, &Timer::tick, [&timer, &ticks] {
+        if (ticks.size() == 10)
+            timer.changed();
+    });
+    timer.changed();
+    hub().advance(1000);
+    QCOMPARE(ticks.mid(9), (QList<qint64>{1400, 1500, 1600, 1700}));
 }
 
 void TestPlatform::secondsTimerSleepsUntilTheNextSecond()

@@ -20,21 +20,20 @@ constexpr qint64 kLateMs = 40;
 
 void TestRealTimers::ticksKeepTheirPhase()
 {
-    QWidget owner;
-    auto *label = new QLabel(&owner);
+    QObject owner;
     QElapsedTimer clock;
     clock.start();
     Timer fifty(QStringLiteral("Fifty"), 50, &owner);
     Timer eighty(QStringLiteral("Eighty"), 80, &owner);
     Timer slow(QStringLiteral("Slow"), 70, &owner);
     Timer watching(QStringLiteral("Watching"), 60, &owner);
-    watching.watch({label});
+    watching.watchChanges();
     QList<qint64> fiftyAt, eightyAt, slowAt, watchingAt;
     const auto at = [&clock] { return clock.nsecsElapsed() / 1000; }; // µs
     connect(&fifty, &Timer::tick, [&] {
         fiftyAt << at();
         if (fiftyAt.size() == 2)
-            platform::setCaption(label, QStringLiteral("changed")); // at 250 ms
+            watching.changed(); // at 250 ms
     });
     connect(&eighty, &Timer::tick, [&] { eightyAt << at(); });
     connect(&slow, &Timer::tick, [&] {

@@ -65,7 +65,7 @@ void TestExtraWindows::backgroundSurvivesPictureBonus()
     QFETCH(QPoint, place);
     ruk::Form1 *main = showMain();
     const QImage background = main->label(QStringLiteral("Image1"))->pixmap().toImage();
-    main->button(QStringLiteral("Command49"))->show();
+    main->game().showBonus(49);
     click(main, QStringLiteral("Command49"));
     QVERIFY(!main->rect().intersects(main->control(QStringLiteral("Image1"))->geometry()));
 

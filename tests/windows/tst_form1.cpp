@@ -1,8 +1,10 @@
 // Main window: design, edge buttons, counts and the buttons that open windows.
 #include "gametest.h"
 #include "board/edgebuttons.h"
+#include "files/savedgame.h"
 
 #include <QAccessible>
+#include <QTemporaryDir>
 
 using namespace gametest;
 using ruk::Form1;
@@ -19,11 +21,11 @@ private slots:
     void edgeButtons();
     void edgeButtonsSitOnTheirTwipsPlaces();
     void screenReadersTellControlsApart();
-    void strangeTextCountsAsO();
-    void scoreNeverBelowOne_data();
-    void scoreNeverBelowOne();
-    void countsLagOneTick();
     void clickingACellDoesNothing();
+    void inputsReachTheGame_data();
+    void inputsReachTheGame();
+    void rendersWhatTheGameReports();
+    void numberTexts();
     void tooltips();
     void creditLineBlinks();
     void windowButtonsOpenOneInstance();
@@ -163,52 +165,6 @@ void TestForm1::screenReadersTellControlsApart()
              QStringLiteral("Zeptá se, zda ukončit rozehranou hru a začít novou."));
 }
 
-void TestForm1::strangeTextCountsAsO()
-{
-    Form1 *form = showMain();
-    ruk::Board board;
-    board.setMark(1, QStringLiteral("x")); // was X
-    board.setMark(2, QString());           // was O
-    form->setBoard(board);
-    QCOMPARE(form->cell(1)->text(), QStringLiteral("x"));
-    timers().advance(1);
-    QCOMPARE(counts(form), (QStringList{"41", "40", "1"}));
-    click(form, QStringLiteral("Command10")); // column 1
-    QCOMPARE(form->cell(1)->text(), QStringLiteral("O"));
-    QCOMPARE(form->cell(2)->text(), QStringLiteral("O"));
-}
-
-void TestForm1::scoreNeverBelowOne_data()
-{
-    QTest::addColumn<int>("xCount");
-    QTest::addColumn<QStringList>("shown");
-    QTest::newRow("no X") << 0 << QStringList{"0", "81", "1"};
-    QTest::newRow("40 X") << 40 << QStringList{"40", "41", "1"};
-    QTest::newRow("41 X") << 41 << QStringList{"41", "40", "1"};
-    QTest::newRow("60 X") << 60 << QStringList{"60", "21", "39"};
-    QTest::newRow("full") << 81 << QStringList{"81", "0", "81"};
-}
-
-void TestForm1::scoreNeverBelowOne()
-{
-    QFETCH(int, xCount);
-    Form1 *form = showMain();
-    form->setBoard(boardWithXCount(xCount));
-    timers().advance(1);
-    QTEST(counts(form), "shown");
-}
-
-void TestForm1::countsLagOneTick()
-{
-    Form1 *form = showMain();
-    timers().advance(1);
-    click(form, QStringLiteral("Command1"));
-    // Until the count timers tick, the labels still show the old board.
-    QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
-    timers().advance(1);
-    QCOMPARE(counts(form), (QStringList{"39", "42", "1"}));
-}
-
 void TestForm1::clickingACellDoesNothing()
 {
     Form1 *form = showMain();
@@ -217,6 +173,131 @@ void TestForm1::clickingACellDoesNothing()
     timers().advance(1);
     QCOMPARE(form->board(), ruk::Board());
     QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
+}
+
+void TestForm1::inputsReachTheGame_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::newRow("edge button") << "edge button";
+    QTest::newRow("bonus button") << "bonus button";
+    QTest::newRow("hidden label") << "hidden label";
+    QTest::newRow("load") << "load";
+    QTest::newRow("new game") << "new game";
+}
+
+// Each input goes to the game; the count timers, asleep while nothing
+// changes, wake for it and show the new counts a millisecond later.
+void TestForm1::inputsReachTheGame()
+{
+    QFETCH(QString, handler);
+    QTemporaryDir dir;
+    const QString startDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QStringList saved;
+    for (int cell = 1; cell <= ruk::kCells; ++cell)
+        saved << (cell % 3 ? ruk::kMarkX : ruk::kMarkO);
+    QCOMPARE(ruk::saveGame(QStringLiteral("Pozice.sav"), saved), ruk::SaveStatus::Saved);
+
+    Form1 *main = showMain();
+    click(main, QStringLiteral("Command7"));
+    timers().advance(50);
+    int idleTicks = 0;
+    for (const char *name : {"X", "Timer1"})
+        connect(main->timer(QString::fromLatin1(name)), &platform::Timer::tick,
+                [&idleTicks] { ++idleTicks; });
+    timers().advance(500);
+    QCOMPARE(idleTicks, 0);
+    const QStringList before = counts(main);
+
+    if (handler == QLatin1String("edge button")) {
+        click(main, QStringLiteral("Command15"));
+    } else if (handler == QLatin1String("bonus button")) {
+        main->game().showBonus(41);
+        click(main, QStringLiteral("Command41"));
+        QVERIFY(!main->game().bonusShown(41));
+    } else if (handler == QLatin1String("hidden label")) {
+        click(main, QStringLiteral("Label92"));
+    } else if (handler == QLatin1String("load")) {
+        click(main, QStringLiteral("Command52"));
+        click(windows().find(QStringLiteral("oppen")), QStringLiteral("Command1"));
+    } else {
+        click(windows().show(QStringLiteral("Form3")), QStringLiteral("Command1"));
+    }
+    Form1 *form = mainWindow();
+    const bool newGame = form != main;
+    QCOMPARE(counts(form), (newGame ? QStringList{"1", "0", "0"} : before));
+    if (handler == QLatin1String("load"))
+        QCOMPARE(form->board().xCount(), 54);
+    int ticks = 0;
+    for (const char *name : {"X", "Timer1"})
+        connect(form->timer(QString::fromLatin1(name)), &platform::Timer::tick, [&ticks] { ++ticks; });
+    timers().advance(1);
+    QCOMPARE(ticks, 2);
+    QVERIFY(counts(form) != before);
+    QVERIFY(form->game().countsCurrent());
+    // A few quiet ticks later they sleep again.
+    timers().advance(10);
+    const int settled = ticks;
+    timers().advance(1000);
+    QCOMPARE(ticks, settled);
+    QVERIFY(QDir::setCurrent(startDir));
+}
+
+// Whatever the game reports, the window shows: cells, counts, letter colour,
+// bonus buttons and the background.
+void TestForm1::rendersWhatTheGameReports()
+{
+    Form1 *form = showMain();
+    ruk::Game &game = form->game();
+    QWidget *background = form->control(QStringLiteral("Image1"));
+    const QPoint backgroundPlace = background->pos();
+    const auto check = [&](const char *step) {
+        for (int cell = 1; cell <= ruk::kCells; ++cell) {
+            QVERIFY2(form->cell(cell)->text() == game.board().mark(cell),
+                     qPrintable(QStringLiteral("%1: Label%2").arg(step).arg(cell)));
+            QVERIFY2(letterColour(form->cell(cell)).rgba() == game.letterColour(), step);
+        }
+        QCOMPARE(counts(form), (QStringList{ruk::numberText(game.xCount()),
+                                            ruk::numberText(game.oCount()),
+                                            ruk::numberText(game.score())}));
+        QCOMPARE(caption(form, "Label84"), ruk::numberText(game.scratchCount()));
+        for (int button = 40; button <= 49; ++button)
+            QVERIFY2(form->button(QStringLiteral("Command%1").arg(button))->isVisibleTo(form)
+                         == game.bonusShown(button),
+                     qPrintable(QStringLiteral("%1: Command%2").arg(step).arg(button)));
+        QCOMPARE(background->pos(), game.backgroundTaken() ? platform::twipsPoint(-50000, -50000)
+                                                           : backgroundPlace);
+    };
+    check("start");
+    game.clickEdgeButton(15);
+    check("edge button");
+    game.tickX();
+    check("X tick");
+    game.tickTimer1();
+    check("Timer1 tick");
+    for (int button : {40, 44, 46, 49})
+        game.showBonus(button);
+    check("bonuses shown");
+    game.clickBonus(44);
+    game.clickBonus(40);
+    check("colour and inverting bonus");
+    game.clickBonus(49);
+    game.clickHiddenLabel();
+    check("picture bonus, hidden label");
+    ruk::Board loaded = boardWithXCount(19);
+    loaded.setMark(81, QStringLiteral("x"));
+    game.load(loaded);
+    timers().advance(1);
+    check("load, then the timers");
+    QCOMPARE(form->cell(81)->text(), QStringLiteral("x"));
+    QCOMPARE(caption(form, "Label83"), QStringLiteral("19"));
+}
+
+void TestForm1::numberTexts()
+{
+    QCOMPARE(ruk::numberText(0), QStringLiteral("0"));
+    QCOMPARE(ruk::numberText(42), QStringLiteral("42"));
+    QCOMPARE(ruk::numberText(-3), QStringLiteral("-3"));
 }
 
 void TestForm1::tooltips()

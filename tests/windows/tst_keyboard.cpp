@@ -98,7 +98,7 @@ void TestKeyboard::tabReachesEveryButton()
     // Two bonuses on show, one above the other: both take their turn.
     main->setBoard(boardWithXCount(19));
     timers().advance(3);
-    main->button(QStringLiteral("Command49"))->setVisible(true);
+    main->game().showBonus(49);
     QVERIFY(main->button(QStringLiteral("Command40"))->isVisible());
 
     platform::Form *form = windows().show(window);

@@ -64,11 +64,11 @@ void TestQuestions::newGameRestoresTheDesign()
     timers().advance(1);
     click(old, QStringLiteral("Command1"));
     click(old, QStringLiteral("Command15"));
-    old->button(QStringLiteral("Command44"))->show();
+    old->game().showBonus(44);
     click(old, QStringLiteral("Command44")); // red letters
-    old->button(QStringLiteral("Command49"))->show();
+    old->game().showBonus(49);
     click(old, QStringLiteral("Command49")); // background away
-    old->button(QStringLiteral("Command41"))->show();
+    old->game().showBonus(41);
     timers().advance(5);
 
     click(windows().show(QStringLiteral("Form3")), QStringLiteral("Command1"));

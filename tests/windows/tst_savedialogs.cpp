@@ -521,11 +521,11 @@ void TestSaveDialogs::loadKeepsTheRestOfTheGame()
              ruk::SaveStatus::Saved);
     Form1 *main = showMain();
     timers().advance(1);
-    main->button(QStringLiteral("Command44"))->show();
+    main->game().showBonus(44);
     click(main, QStringLiteral("Command44")); // red letters
-    main->button(QStringLiteral("Command49"))->show();
+    main->game().showBonus(49);
     click(main, QStringLiteral("Command49")); // background away
-    main->button(QStringLiteral("Command41"))->show();
+    main->game().showBonus(41);
     const QPoint backgroundAt = main->control(QStringLiteral("Image1"))->pos();
     QCOMPARE(counts(main), (QStringList{"42", "39", "3"}));
 

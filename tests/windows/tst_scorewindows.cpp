@@ -202,7 +202,7 @@ void TestScoreWindows::backgroundBehindTopFive()
 {
     Form1 *main = showMain();
     // "Uni Picture Bonus" moves the picture far out of the main window; it is still there to copy.
-    main->button(QStringLiteral("Command49"))->show();
+    main->game().showBonus(49);
     click(main, QStringLiteral("Command49"));
     platform::Form *form = windows().show(kForm10);
     QLabel *backdrop = form->label(QStringLiteral("Image2"));

@@ -1,7 +1,6 @@
 // Long random play on the main window in virtual time, checking after every step what must always hold.
 #include "gametest.h"
 #include "soak.h"
-#include "board/counts.h"
 #include "board/edgebuttons.h"
 #include "bonus/bonus.h"
 #include "common/scratchdir.h"
@@ -36,6 +35,14 @@ long peakRssKiB()
 
 // Texts other than X and O that a saved game may carry into a cell.
 const QStringList kForeignTexts{"x", "o", "", "XX", "xO", "0", "Ř", "Body:"};
+
+// A trigger's condition as the player reads it off the count label.
+bool holdsAsShown(const ruk::BonusTrigger &trigger, const QLabel *count)
+{
+    bool isNumber = false;
+    const int value = count->text().toInt(&isNumber);
+    return isNumber && ruk::triggerHolds(trigger, value);
+}
 
 QString edgeRule(const QString &mark) { return mark == ruk::kMarkO ? ruk::kMarkX : ruk::kMarkO; }
 QString bonusRule(const QString &mark) { return mark == ruk::kMarkX ? ruk::kMarkO : ruk::kMarkX; }
@@ -122,7 +129,7 @@ void TestSoakModel::followCounts()
 {
     const qint64 now = timers().now();
     for (Watch &watch : m_watches) {
-        const bool holds = ruk::triggerHolds(watch.trigger, watch.count->text());
+        const bool holds = holdsAsShown(watch.trigger, watch.count);
         if (holds && !watch.holding)
             watch.holdingSince = now;
         watch.holding = holds;
@@ -132,7 +139,7 @@ void TestSoakModel::followCounts()
 void TestSoakModel::triggerTicked(Watch &watch)
 {
     const bool visible = !watch.button->isHidden();
-    const bool holds = ruk::triggerHolds(watch.trigger, watch.count->text());
+    const bool holds = holdsAsShown(watch.trigger, watch.count);
     if (visible && !watch.visible && !holds)
         m_failures << QStringLiteral("Timer%1 showed Command%2 at %3 ms while its count read %4")
                           .arg(watch.trigger.timer)
@@ -309,8 +316,9 @@ void TestSoakModel::randomPlayKeepsTheRules()
                 [this] { followCounts(); });
     connect(m_form->timer(QStringLiteral("Timer1")), &platform::Timer::tick, this, [this] {
         ++m_scoreTicks;
-        const std::optional<double> score = ruk::numberFromText(m_score->text());
-        if (!score || *score < 1)
+        bool isNumber = false;
+        const int score = m_score->text().toInt(&isNumber);
+        if (!isNumber || score < 1)
             m_failures << QStringLiteral("the score read %1 at %2 ms")
                               .arg(m_score->text())
                               .arg(timers().now());
