@@ -281,9 +281,8 @@ void TestContrast::boardInEveryLetterColour()
     for (const ruk::BonusEffect &effect : ruk::bonusEffects()) {
         if (effect.kind != ruk::BonusKind::Colour)
             continue;
-        QPushButton *bonus = form->button(QStringLiteral("Command%1").arg(effect.button));
-        bonus->show();
-        bonus->click();
+        form->game().showBonus(effect.button);
+        form->button(QStringLiteral("Command%1").arg(effect.button))->click();
         QCOMPARE(letterColour(form->label(QStringLiteral("Label1"))).rgba(), effect.colour);
         check(QColor::fromRgba(effect.colour).name() + QStringLiteral(" letters"));
     }
