@@ -1,16 +1,15 @@
 // Save and load dialogs: the lists help find a folder and a name, "Ok" hands that file to the saved-game file.
 #include "filedialogs.h"
+#include "background.h"
+#include "colours.h"
 #include "files/savedgame.h"
-#include "form1.h"
-#include "platform/filelists.h"
+#include "gamewindows.h"
+#include "notices.h"
 #include "platform/messagebox.h"
-#include "platform/pictures.h"
 #include "platform/windowmanager.h"
-#include "windownames.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 
 namespace ruk {
 
@@ -22,17 +21,13 @@ using platform::TextBox;
 
 namespace {
 
-constexpr QRgb kYellow = 0xFFFFFF00;
-constexpr QRgb kWhite = 0xFFFFFFFF;
-
-const QString kText1 = QStringLiteral("Text1");
-const QString kFile1 = QStringLiteral("File1");
-const QString kDir1 = QStringLiteral("Dir1");
-
-Form1 *mainWindow()
-{
-    return qobject_cast<Form1 *>(platform::WindowManager::instance().find(window::Form1));
-}
+const QString kOkButton = QStringLiteral("Command1");
+const QString kCancelButton = QStringLiteral("Command2");
+const QString kNameBox = QStringLiteral("Text1");
+const QString kFileList = QStringLiteral("File1");
+const QString kFolderList = QStringLiteral("Dir1");
+const QString kIcon = QStringLiteral("Image1");
+const QString kBackground = QStringLiteral("Image2");
 
 // Quoted the Czech way, so a name with blanks at either end still shows them.
 QString quoted(const QString &path)
@@ -93,61 +88,94 @@ platform::FormDesign FileDialog::design(const FileDialogLook &look)
                               .x = 3735, .y = 3435, .width = 6210, .height = 1890,
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
-        {.kind = Button{}, .name = QStringLiteral("Command2"), .caption = QStringLiteral("Storno"),
+        {.kind = Button{}, .name = kCancelButton, .caption = QStringLiteral("Storno"),
          .x = 4680, .y = 480, .width = 1335, .height = 375, .tooltip = look.cancelTooltip,
          .description = look.cancelDescription},
-        {.kind = Button{}, .name = QStringLiteral("Command1"), .caption = QStringLiteral("Ok"),
+        {.kind = Button{}, .name = kOkButton, .caption = QStringLiteral("Ok"),
          .x = 4680, .y = 120, .width = 1335, .height = 375, .tooltip = look.okTooltip,
          .description = look.okDescription},
-        {.kind = TextBox{}, .name = kText1, .caption = QStringLiteral("Pozice.sav"), .x = 120,
+        {.kind = TextBox{}, .name = kNameBox, .caption = QStringLiteral("Pozice.sav"), .x = 120,
          .y = 120, .width = 2175, .height = 285, .back = kWhite, .tooltip = look.textTooltip,
          .accessibleName = QStringLiteral("Název souboru"), .description = look.textDescription},
-        {.kind = FileList{.pattern = QStringLiteral("*.sav")}, .name = kFile1, .x = 120, .y = 480,
+        {.kind = FileList{.pattern = QStringLiteral("*.sav")}, .name = kFileList, .x = 120, .y = 480,
          .width = 2175, .height = 1260,
          .tooltip = QStringLiteral("Výpis souborů v aktuálním adresáři."),
          .accessibleName = QStringLiteral("Uložené hry"),
          .description = QStringLiteral("Soubory s příponou .sav ve vybrané složce. Kliknutím "
                                        "vložíte název souboru do pole Název souboru.")},
-        {.kind = FolderList{}, .name = kDir1, .x = 2520, .y = 120, .width = 2055, .height = 1665,
+        {.kind = FolderList{}, .name = kFolderList, .x = 2520, .y = 120, .width = 2055, .height = 1665,
          .tooltip = QStringLiteral("Zde si vyber adresář."),
          .accessibleName = QStringLiteral("Složky"),
          .description = QStringLiteral("Složky od kořene disku po vybranou složku a její "
                                        "podsložky. Dvojklikem vyberete jinou složku.")},
-        {.kind = Picture{.picture = look.icon}, .name = QStringLiteral("Image1"), .x = 5160,
+        {.kind = Picture{.picture = look.icon}, .name = kIcon, .x = 5160,
          .y = look.iconY, .width = 480, .height = 480,
          .tooltip = QStringLiteral("Ikona diskety, symbolizující ukládání."),
          .accessibleName = look.iconName,
          .description = QStringLiteral("Obrázek k oknu, jen pro ozdobu.")},
-        {.kind = Picture{.border = true}, .name = QStringLiteral("Image2"), .x = -720, .y = 0,
+        {.kind = Picture{.border = true}, .name = kBackground, .x = -720, .y = 0,
          .width = 9660, .height = 6810, .accessibleName = backgroundName(),
          .description = backgroundDescription()},
     };
-    form.tabOrder = {kDir1, kFile1, kText1, QStringLiteral("Command1"), QStringLiteral("Command2")};
+    form.tabOrder = {kFolderList, kFileList, kNameBox, kOkButton, kCancelButton};
     return form;
 }
 
 FileDialog::FileDialog(const FileDialogLook &look) : Form(design(look))
 {
-    auto *folders = controlAs<platform::FolderListView>(kDir1);
-    auto *files = controlAs<platform::FileListView>(kFile1);
-    auto *text = controlAs<QLineEdit>(kText1);
+    auto *folders = folderList();
+    auto *files = fileList();
+    auto *text = nameBox();
     connect(folders, &platform::FolderListView::changed, files, &platform::FileListView::setPath);
     // The box shows only the name; "Ok" finds it in the folder the lists show.
     connect(files, &platform::FileListView::fileClicked, text, &QLineEdit::setText);
-    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this, folders, text] {
+    connect(okButton(), &QPushButton::clicked, this, [this, folders, text] {
         confirm(folders->pathOf(text->text()));
         closeDialog();
     });
-    connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            [this] { closeDialog(); });
+    connect(cancelButton(), &QPushButton::clicked, this, [this] { closeDialog(); });
+}
+
+QPushButton *FileDialog::okButton() const
+{
+    return button(kOkButton);
+}
+
+QPushButton *FileDialog::cancelButton() const
+{
+    return button(kCancelButton);
+}
+
+QLineEdit *FileDialog::nameBox() const
+{
+    return controlAs<QLineEdit>(kNameBox);
+}
+
+platform::FileListView *FileDialog::fileList() const
+{
+    return controlAs<platform::FileListView>(kFileList);
+}
+
+platform::FolderListView *FileDialog::folderList() const
+{
+    return controlAs<platform::FolderListView>(kFolderList);
+}
+
+QLabel *FileDialog::icon() const
+{
+    return label(kIcon);
+}
+
+QLabel *FileDialog::background() const
+{
+    return label(kBackground);
 }
 
 void FileDialog::load()
 {
-    auto *background = label(QStringLiteral("Image2"));
     // A picture shows from its top-left corner, inside its border.
-    background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    copyMainBackground(background);
+    background()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    copyMainBackground(background());
 }
 
 void FileDialog::closeDialog()
@@ -155,10 +183,12 @@ void FileDialog::closeDialog()
     platform::WindowManager::instance().close(name());
 }
 
-const FileDialogLook &Form2::look()
+const QString SaveDialog::windowName = QStringLiteral("Form2");
+
+const FileDialogLook &SaveDialog::look()
 {
     static const FileDialogLook texts{
-        .name = window::Form2,
+        .name = windowName,
         .caption = QStringLiteral("Uložit jako"),
         .okTooltip = QStringLiteral("Uloží rozehranou hru."),
         .cancelTooltip = QStringLiteral("Nic nebude uloženo a vrátíte se zpět do hry."),
@@ -177,26 +207,28 @@ const FileDialogLook &Form2::look()
     return texts;
 }
 
-Form2::Form2() : FileDialog(look()) {}
+SaveDialog::SaveDialog() : FileDialog(look()) {}
 
-void Form2::confirm(const QString &path)
+void SaveDialog::confirm(const QString &path)
 {
-    const Form1 *main = mainWindow();
-    if (!main)
+    const Board *board = mainBoard();
+    if (!board)
         return;
     // The marks shown at this moment, however the board changed while the dialog was open.
     QStringList cells;
     for (int cell = 1; cell <= kCells; ++cell)
-        cells.append(main->board().mark(cell));
+        cells.append(board->mark(cell));
     const SaveStatus status = saveGame(path, cells);
     if (status != SaveStatus::Saved)
         platform::showMessage(this, saveFailure(path, status));
 }
 
-const FileDialogLook &oppen::look()
+const QString LoadDialog::windowName = QStringLiteral("oppen");
+
+const FileDialogLook &LoadDialog::look()
 {
     static const FileDialogLook texts{
-        .name = window::oppen,
+        .name = windowName,
         .caption = QStringLiteral("Otevřít uloženou hru"),
         .okTooltip = QStringLiteral("Otevře uloženou hru."),
         .cancelTooltip = QStringLiteral("Nic nebude otevřeno a vrátíte se zpět do hry."),
@@ -212,26 +244,25 @@ const FileDialogLook &oppen::look()
     return texts;
 }
 
-oppen::oppen() : FileDialog(look()) {}
+LoadDialog::LoadDialog() : FileDialog(look()) {}
 
-void oppen::confirm(const QString &path)
+void LoadDialog::confirm(const QString &path)
 {
     LoadedGame loaded = loadGame(path);
     if (loaded.status == LoadStatus::Loaded && loaded.cells.size() != kCells)
         loaded.status = LoadStatus::Incomplete;
     switch (loaded.status) {
-    case LoadStatus::Loaded:
-        if (Form1 *main = mainWindow()) {
-            // All 81 at once; colour, bonus buttons and background stay as they are,
-            // and the count timers catch up at their next tick.
-            Board board;
-            for (int cell = 1; cell <= kCells; ++cell)
-                board.setMark(cell, loaded.cells.at(cell - 1));
-            main->setBoard(board);
-        }
+    case LoadStatus::Loaded: {
+        // All 81 at once; colour, bonus buttons and background stay as they are,
+        // and the count timers catch up at their next tick.
+        Board board;
+        for (int cell = 1; cell <= kCells; ++cell)
+            board.setMark(cell, loaded.cells.at(cell - 1));
+        setMainBoard(board);
         break;
+    }
     case LoadStatus::WrongVersion:
-        platform::WindowManager::instance().show(window::Form6);
+        platform::WindowManager::instance().show(LoadErrorWindow::windowName);
         break;
     case LoadStatus::CannotOpen:
     case LoadStatus::Incomplete:

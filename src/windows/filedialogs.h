@@ -1,7 +1,10 @@
-// The save dialog Form2 and the load dialog oppen: one shape, two sets of texts, two actions.
+// The save and the load dialog: one shape, two sets of texts, two actions.
 #pragma once
 
+#include "platform/filelists.h"
 #include "platform/form.h"
+
+#include <QLineEdit>
 
 namespace ruk {
 
@@ -26,6 +29,14 @@ class FileDialog : public platform::Form {
 public:
     static platform::FormDesign design(const FileDialogLook &look);
 
+    QPushButton *okButton() const;
+    QPushButton *cancelButton() const;
+    QLineEdit *nameBox() const;
+    platform::FileListView *fileList() const;
+    platform::FolderListView *folderList() const;
+    QLabel *icon() const;
+    QLabel *background() const;
+
     // The main window's background goes under the controls when the window is made.
     void load() override;
 
@@ -39,20 +50,22 @@ private:
     void closeDialog();
 };
 
-class Form2 : public FileDialog {
+class SaveDialog : public FileDialog {
     Q_OBJECT
 public:
-    Form2();
+    static const QString windowName;
+    SaveDialog();
     static const FileDialogLook &look();
 
 protected:
     void confirm(const QString &path) override;
 };
 
-class oppen : public FileDialog {
+class LoadDialog : public FileDialog {
     Q_OBJECT
 public:
-    oppen();
+    static const QString windowName;
+    LoadDialog();
     static const FileDialogLook &look();
 
 protected:

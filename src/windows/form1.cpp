@@ -5,7 +5,16 @@
 #include "platform/pictures.h"
 #include "platform/twips.h"
 #include "platform/windowmanager.h"
-#include "windownames.h"
+#include "aboutwindow.h"
+#include "background.h"
+#include "clockwindow.h"
+#include "filedialogs.h"
+#include "gamewindows.h"
+#include "launcherwindow.h"
+#include "musicwindow.h"
+#include "namewindow.h"
+#include "questions.h"
+#include "textwindows.h"
 
 namespace ruk {
 
@@ -290,7 +299,7 @@ QPoint Form1::edgeButtonPlaceTwips(const EdgeButtonDesign &edge)
 
 platform::FormDesign Form1::design()
 {
-    platform::FormDesign form{.name = window::Form1,
+    platform::FormDesign form{.name = mainWindowName,
                               .caption = QStringLiteral("RUK verze 1.1"),
                               .back = kBlack, .x = 2205, .y = 1260, .width = 7455, .height = 5985,
                               .controlBox = false, .minButton = false, .maxButton = false};
@@ -341,6 +350,7 @@ Form1::Form1() : Form(design()), m_game(new Game(this))
     platform::readAsNumber(m_xCount, 0, kCells);
     platform::readAsNumber(m_oCount, 0, kCells);
     platform::readAsNumber(m_score, 1, kCells);
+    setMainBackground(label(QStringLiteral("Image1")));
     m_announcer = new platform::Announcer(this);
     connect(m_game, &Game::changed, this, [this](GameParts parts) {
         render(parts);
@@ -365,10 +375,12 @@ void Form1::connectEdgeButtons()
 void Form1::connectWindowButtons()
 {
     const std::pair<const char *, const QString &> targets[] = {
-        {"Help", window::FormHlp},       {"Command58", window::Form8}, {"Command60", window::Form9},
-        {"Command53", window::Form3},    {"Command52", window::oppen}, {"Command51", window::Form2},
-        {"Command55", window::Form5},    {"Command57", window::Form7}, {"Command56", window::Form4},
-        {"Command54", window::frmAbout}, {"Command50", window::Konec},
+        {"Help", HelpWindow::windowName},        {"Command58", MusicWindow::windowName},
+        {"Command60", NameWindow::windowName},   {"Command53", NewGameQuestion::windowName},
+        {"Command52", LoadDialog::windowName},   {"Command51", SaveDialog::windowName},
+        {"Command55", ClockWindow::windowName},  {"Command57", LauncherWindow::windowName},
+        {"Command56", HistoryWindow::windowName}, {"Command54", AboutWindow::windowName},
+        {"Command50", QuitQuestion::windowName},
     };
     for (const auto &[control, target] : targets)
         connect(button(QString::fromLatin1(control)), &QPushButton::clicked, this,
@@ -485,28 +497,12 @@ void Form1::closeRequested()
 {
     // The main window has no close button; a window manager's close asks
     // the player the same question as "Konec".
-    platform::WindowManager::instance().show(window::Konec);
+    platform::WindowManager::instance().show(QuitQuestion::windowName);
 }
 
 QString numberText(int value)
 {
     return QString::number(value);
-}
-
-QString backgroundName()
-{
-    return QStringLiteral("Obrázek v pozadí");
-}
-
-QString backgroundDescription()
-{
-    return QStringLiteral("Obrázek pozadí z hlavního okna, jen pro ozdobu.");
-}
-
-void copyMainBackground(QLabel *to)
-{
-    if (const platform::Form *main = platform::WindowManager::instance().find(window::Form1))
-        platform::copyPicture(main->label(QStringLiteral("Image1")), to);
 }
 
 } // namespace ruk

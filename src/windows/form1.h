@@ -71,11 +71,4 @@ private:
 // A count as its label shows it: plain decimal, "0", "42", "-3".
 QString numberText(int value);
 
-// Gives a picture of another window the main window's background, even after
-// a bonus has moved it out of sight; nothing while there is no main window.
-void copyMainBackground(QLabel *to);
-// What a screen reader hears of a picture that holds that copied background.
-QString backgroundName();
-QString backgroundDescription();
-
 } // namespace ruk

@@ -1,44 +1,91 @@
 // The table of windows the game can show by name.
 #include "gamewindows.h"
+#include "aboutwindow.h"
+#include "clockwindow.h"
 #include "filedialogs.h"
 #include "form1.h"
-#include "form10.h"
-#include "form11.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
-#include "form6.h"
-#include "form7.h"
-#include "form8.h"
-#include "form9.h"
-#include "formhlp.h"
-#include "frmabout.h"
-#include "jo.h"
-#include "konec.h"
+#include "launcherwindow.h"
+#include "musicwindow.h"
+#include "namewindow.h"
+#include "notices.h"
+#include "otherswindow.h"
 #include "platform/windowmanager.h"
-#include "windownames.h"
+#include "questions.h"
+#include "textwindows.h"
+#include "topfivewindow.h"
 
 namespace ruk {
 
+namespace {
+template <class Window>
+void add()
+{
+    platform::WindowManager::instance().registerWindow(Window::windowName,
+                                                       [] { return new Window; });
+}
+
+Form1 *mainWindow()
+{
+    return qobject_cast<Form1 *>(platform::WindowManager::instance().find(mainWindowName));
+}
+} // namespace
+
 void registerGameWindows()
 {
-    auto &windows = platform::WindowManager::instance();
-    windows.registerWindow(window::Form1, [] { return new Form1; });
-    windows.registerWindow(window::Form2, [] { return new Form2; });
-    windows.registerWindow(window::Form3, [] { return new Form3; });
-    windows.registerWindow(window::Form4, [] { return new Form4; });
-    windows.registerWindow(window::Form5, [] { return new Form5; });
-    windows.registerWindow(window::Form6, [] { return new Form6; });
-    windows.registerWindow(window::Form7, [] { return new Form7; });
-    windows.registerWindow(window::Form8, [] { return new Form8; });
-    windows.registerWindow(window::Form9, [] { return new Form9; });
-    windows.registerWindow(window::Form10, [] { return new Form10; });
-    windows.registerWindow(window::Form11, [] { return new Form11; });
-    windows.registerWindow(window::FormHlp, [] { return new FormHlp; });
-    windows.registerWindow(window::frmAbout, [] { return new FrmAbout; });
-    windows.registerWindow(window::oppen, [] { return new oppen; });
-    windows.registerWindow(window::Konec, [] { return new Konec; });
-    windows.registerWindow(window::JO, [] { return new JO; });
+    platform::WindowManager::instance().registerWindow(mainWindowName, [] { return new Form1; });
+    add<SaveDialog>();
+    add<NewGameQuestion>();
+    add<HistoryWindow>();
+    add<ClockWindow>();
+    add<LoadErrorWindow>();
+    add<LauncherWindow>();
+    add<MusicWindow>();
+    add<NameWindow>();
+    add<TopFiveWindow>();
+    add<OthersWindow>();
+    add<HelpWindow>();
+    add<AboutWindow>();
+    add<LoadDialog>();
+    add<QuitQuestion>();
+    add<EndOfListWindow>();
+}
+
+const std::vector<QString> &allWindowNames()
+{
+    static const std::vector<QString> names{
+        mainWindowName,          SaveDialog::windowName,     NewGameQuestion::windowName,
+        HistoryWindow::windowName, ClockWindow::windowName,  LoadErrorWindow::windowName,
+        LauncherWindow::windowName, MusicWindow::windowName, NameWindow::windowName,
+        TopFiveWindow::windowName, OthersWindow::windowName, HelpWindow::windowName,
+        AboutWindow::windowName,  LoadDialog::windowName,    QuitQuestion::windowName,
+        EndOfListWindow::windowName};
+    return names;
+}
+
+const Board *mainBoard()
+{
+    const Form1 *main = mainWindow();
+    return main ? &main->board() : nullptr;
+}
+
+void setMainBoard(const Board &board)
+{
+    if (Form1 *main = mainWindow())
+        main->setBoard(board);
+}
+
+std::optional<QString> mainScore()
+{
+    const Form1 *main = mainWindow();
+    const QLabel *score = main ? main->label(QStringLiteral("Label89")) : nullptr;
+    return score ? std::optional(score->text()) : std::nullopt;
+}
+
+platform::MediaPlayerControl *mainMusicPlayer()
+{
+    const Form1 *main = mainWindow();
+    return main ? main->controlAs<platform::MediaPlayerControl>(QStringLiteral("MediaPlayer1"))
+                : nullptr;
 }
 
 } // namespace ruk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "common/scratchdir.h"
 #include "platform/fonts.h"
 #include "platform/gamestyle.h"
 #include "platform/form.h"
@@ -9,12 +10,24 @@
 #include "platform/timers.h"
 #include "platform/twips.h"
 #include "platform/windowmanager.h"
+#include "windows/aboutwindow.h"
+#include "windows/clockwindow.h"
+#include "windows/filedialogs.h"
 #include "windows/form1.h"
 #include "windows/gamewindows.h"
+#include "windows/launcherwindow.h"
+#include "windows/musicwindow.h"
+#include "windows/namewindow.h"
+#include "windows/notices.h"
+#include "windows/otherswindow.h"
+#include "windows/questions.h"
+#include "windows/textwindows.h"
+#include "windows/topfivewindow.h"
 
 #include <QApplication>
 #include <QStyle>
 #include <QTest>
+#include <optional>
 
 namespace gametest {
 
@@ -48,6 +61,40 @@ inline void tearDownWindows()
     windows().destroyAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     endRequests().clear();
+}
+
+// One test's windows, and if asked a fresh working folder for the files they
+// read and write. Made in init() and dropped in cleanup(): the windows go
+// first, so none of them outlives the folder it works in.
+class WindowScope {
+public:
+    enum class Folder { Current, Scratch };
+    explicit WindowScope(Folder folder = Folder::Current)
+    {
+        if (folder == Folder::Scratch)
+            m_scratch.emplace();
+    }
+    ~WindowScope() { tearDownWindows(); }
+    WindowScope(const WindowScope &) = delete;
+    WindowScope &operator=(const WindowScope &) = delete;
+
+    const testfiles::ScratchDirectory &scratch() const { return *m_scratch; }
+
+private:
+    std::optional<testfiles::ScratchDirectory> m_scratch;
+};
+
+// A window of the game by its class: shown (made if need be), or found if open.
+template <class Window>
+Window *show()
+{
+    return qobject_cast<Window *>(windows().show(Window::windowName));
+}
+
+template <class Window>
+Window *find()
+{
+    return qobject_cast<Window *>(windows().find(Window::windowName));
 }
 
 inline ruk::Form1 *showMain()

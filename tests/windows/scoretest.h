@@ -64,7 +64,7 @@ inline void finishAs(const QString &name)
 {
     using namespace gametest;
     click(mainWindow(), QStringLiteral("Command60"));
-    platform::Form *form9 = windows().find(QStringLiteral("Form9"));
+    platform::Form *form9 = windows().find(ruk::NameWindow::windowName);
     QVERIFY(form9);
     // insert() rather than typed keys: test keys cannot carry letters like "ž".
     nameBox(form9)->selectAll();

@@ -1,7 +1,6 @@
 // Screen readers: every control of every window named and described, counts read as numbers, bonuses announced.
 #include "common/scratchdir.h"
 #include "gametest.h"
-#include "windows/windownames.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -67,7 +66,7 @@ private slots:
 void TestAccessibility::everyControlIsNamedAndDescribed_data()
 {
     QTest::addColumn<QString>("window");
-    for (const QString &window : ruk::window::all)
+    for (const QString &window : ruk::allWindowNames())
         QTest::newRow(qPrintable(window)) << window;
 }
 

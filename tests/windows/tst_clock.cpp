@@ -1,11 +1,9 @@
 // Clock: its design, and the texts it writes at each tick from a clock the test sets.
 #include "gametest.h"
-#include "windows/form5.h"
-#include "windows/windownames.h"
+#include "windows/clockwindow.h"
 
 using namespace gametest;
-using ruk::Form5;
-namespace window = ruk::window;
+using ruk::ClockWindow;
 
 class TestClock : public QObject {
     Q_OBJECT
@@ -13,9 +11,9 @@ private slots:
     void initTestCase()
     {
         setUpGame();
-        Form5::setClock([this] { return m_now; });
+        ClockWindow::setClock([this] { return m_now; });
     }
-    void cleanupTestCase() { Form5::setClock({}); }
+    void cleanupTestCase() { ClockWindow::setClock({}); }
     void cleanup() { tearDownWindows(); }
 
     void design();
@@ -33,7 +31,7 @@ private:
 void TestClock::design()
 {
     showMain();
-    platform::Form *clock = windows().show(window::Form5);
+    platform::Form *clock = windows().show(ruk::ClockWindow::windowName);
     QCOMPARE(clock->windowTitle(), QString(29, QLatin1Char(' ')) + QStringLiteral("Hodiny"));
     QCOMPARE(clock->geometry(), platform::twipsRect(4665, 4365, 4680, 1755));
     QCOMPARE(clock->windowType(), Qt::Window); // in the task bar
@@ -78,7 +76,7 @@ void TestClock::texts()
     QFETCH(QDateTime, now);
     m_now = now;
     showMain();
-    platform::Form *clock = windows().show(window::Form5);
+    platform::Form *clock = windows().show(ruk::ClockWindow::windowName);
     timers().advance(1);
     QTEST(caption(clock, "Label4"), "time");
     QTEST(caption(clock, "Label3"), "date");
@@ -89,7 +87,7 @@ void TestClock::firstTickOneIntervalAfterOpening()
     m_now = QDateTime(QDate(1999, 11, 12), QTime(17, 5, 0));
     showMain();
     timers().advance(10);
-    platform::Form *clock = windows().show(window::Form5);
+    platform::Form *clock = windows().show(ruk::ClockWindow::windowName);
     QCOMPARE(caption(clock, "Label4"), QStringLiteral("11:11:11"));
     timers().advance(1);
     QCOMPARE(caption(clock, "Label4"), QStringLiteral("17:05:00"));
@@ -99,7 +97,7 @@ void TestClock::followsTheSystemsTimeAndNewDay()
 {
     m_now = QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59));
     showMain();
-    platform::Form *clock = windows().show(window::Form5);
+    platform::Form *clock = windows().show(ruk::ClockWindow::windowName);
     timers().advance(1);
     QCOMPARE(caption(clock, "Label3"), QStringLiteral("12-31-1999"));
     m_now = m_now.addSecs(1); // midnight: the new day at the next tick
@@ -115,7 +113,7 @@ void TestClock::followsTheSystemsTimeAndNewDay()
 void TestClock::gameGoesOnWhileOpen()
 {
     ruk::Form1 *main = showMain();
-    windows().show(window::Form5);
+    windows().show(ruk::ClockWindow::windowName);
     const QString before = main->cell(81)->text();
     click(main, QStringLiteral("Command27"));
     QVERIFY(main->cell(81)->text() != before);
@@ -126,16 +124,16 @@ void TestClock::gameGoesOnWhileOpen()
 void TestClock::okClosesAndStopsTheTimer()
 {
     showMain();
-    platform::Form *clock = windows().show(window::Form5);
+    platform::Form *clock = windows().show(ruk::ClockWindow::windowName);
     QPointer<platform::Timer> timer = clock->timer(QStringLiteral("Timer1"));
     click(clock, QStringLiteral("Command1"));
-    QVERIFY(!windows().find(window::Form5));
+    QVERIFY(!windows().find(ruk::ClockWindow::windowName));
     QVERIFY(!timer || !timer->isRunning());
     timers().advance(5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!timer);
     // Opened again it starts from its design.
-    clock = windows().show(window::Form5);
+    clock = windows().show(ruk::ClockWindow::windowName);
     QCOMPARE(caption(clock, "Label4"), QStringLiteral("11:11:11"));
 }
 

@@ -2,7 +2,6 @@
 #include "../common/scratchdir.h"
 #include "bonus/bonus.h"
 #include "gametest.h"
-#include "windows/windownames.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,7 +12,6 @@
 #include <vector>
 
 using namespace gametest;
-namespace window = ruk::window;
 
 namespace {
 
@@ -49,9 +47,9 @@ double percentile(std::vector<double> values, double share)
 bool fixedPair(const QString &window, const QString &control)
 {
     static const QStringList pairs{
-        window::Form6 + QStringLiteral("/Label1"),  // "Nastala jakási chyba v načítání." red on green
-        window::JO + QStringLiteral("/Label1"),     // "Jsi na konci databáze...." red on green
-        window::Form11 + QStringLiteral("/Label1"), // "Chyba !!!!" red on green
+        ruk::LoadErrorWindow::windowName + QStringLiteral("/Label1"),  // "Nastala jakási chyba v načítání." red on green
+        ruk::EndOfListWindow::windowName + QStringLiteral("/Label1"),     // "Jsi na konci databáze...." red on green
+        ruk::OthersWindow::windowName + QStringLiteral("/Label1"), // "Chyba !!!!" red on green
     };
     return pairs.contains(window + QLatin1Char('/') + control);
 }
@@ -231,8 +229,8 @@ void TestContrast::textsOverPictures_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("texts");
     // The file windows and the help show their texts in lists and boxes of their own.
-    const QStringList without{window::Form2, window::oppen, window::FormHlp};
-    for (const QString &name : window::all)
+    const QStringList without{ruk::SaveDialog::windowName, ruk::LoadDialog::windowName, ruk::HelpWindow::windowName};
+    for (const QString &name : ruk::allWindowNames())
         QTest::newRow(qPrintable(name)) << name << !without.contains(name);
 }
 
@@ -303,7 +301,7 @@ void TestContrast::marksOnTheirBoxes()
 {
     QFETCH(QColor, text);
     showMain();
-    platform::Form *music = windows().show(window::Form8);
+    platform::Form *music = windows().show(ruk::MusicWindow::windowName);
     QVERIFY(QTest::qWaitForWindowExposed(music));
     const auto buttons = music->findChildren<QAbstractButton *>();
     int measured = 0;

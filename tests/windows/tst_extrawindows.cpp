@@ -1,14 +1,11 @@
 // The extra windows together: their fixed text lengths and the background they copy from the main window.
 #include "gametest.h"
-#include "windows/form4.h"
-#include "windows/form5.h"
-#include "windows/form7.h"
-#include "windows/formhlp.h"
-#include "windows/frmabout.h"
-#include "windows/windownames.h"
+#include "windows/textwindows.h"
+#include "windows/clockwindow.h"
+#include "windows/launcherwindow.h"
+#include "windows/aboutwindow.h"
 
 using namespace gametest;
-namespace window = ruk::window;
 
 class TestExtraWindows : public QObject {
     Q_OBJECT
@@ -27,12 +24,12 @@ void TestExtraWindows::textLengths_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("lines"); // CR LF line ends, the last line's too; 0: one line
-    QTest::newRow("help") << ruk::FormHlp::helpText() << 628 << 14;
-    QTest::newRow("history") << ruk::Form4::historyText() << 760 << 11;
-    QTest::newRow("launcher") << ruk::Form7::introText() << 280 << 12;
-    QTest::newRow("about title") << ruk::FrmAbout::titleText() << 113 << 0;
-    QTest::newRow("about notice") << ruk::FrmAbout::disclaimerText() << 417 << 0;
-    QTest::newRow("clock caption") << ruk::Form5::design().caption << 35 << 0;
+    QTest::newRow("help") << ruk::HelpWindow::helpText() << 628 << 14;
+    QTest::newRow("history") << ruk::HistoryWindow::historyText() << 760 << 11;
+    QTest::newRow("launcher") << ruk::LauncherWindow::introText() << 280 << 12;
+    QTest::newRow("about title") << ruk::AboutWindow::titleText() << 113 << 0;
+    QTest::newRow("about notice") << ruk::AboutWindow::disclaimerText() << 417 << 0;
+    QTest::newRow("clock caption") << ruk::ClockWindow::design().caption << 35 << 0;
 }
 
 void TestExtraWindows::textLengths()
@@ -52,10 +49,10 @@ void TestExtraWindows::backgroundSurvivesPictureBonus_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QPoint>("place"); // twips
-    QTest::newRow("launcher") << window::Form7 << "Image1" << QPoint(0, -120);
-    QTest::newRow("help") << window::FormHlp << "Image1" << QPoint(0, 0);
-    QTest::newRow("history") << window::Form4 << "Image1" << QPoint(0, 0);
-    QTest::newRow("about") << window::frmAbout << "Image2" << QPoint(0, -120);
+    QTest::newRow("launcher") << ruk::LauncherWindow::windowName << "Image1" << QPoint(0, -120);
+    QTest::newRow("help") << ruk::HelpWindow::windowName << "Image1" << QPoint(0, 0);
+    QTest::newRow("history") << ruk::HistoryWindow::windowName << "Image1" << QPoint(0, 0);
+    QTest::newRow("about") << ruk::AboutWindow::windowName << "Image2" << QPoint(0, -120);
 }
 
 void TestExtraWindows::backgroundSurvivesPictureBonus()

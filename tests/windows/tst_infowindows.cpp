@@ -2,16 +2,13 @@
 #include "gametest.h"
 #include "platform/messagebox.h"
 #include "platform/programs.h"
-#include "windows/form4.h"
-#include "windows/formhlp.h"
-#include "windows/frmabout.h"
-#include "windows/windownames.h"
+#include "windows/textwindows.h"
+#include "windows/aboutwindow.h"
 
 #include <QPlainTextEdit>
 #include <QTextLayout>
 
 using namespace gametest;
-namespace window = ruk::window;
 
 class TestInfoWindows : public QObject {
     Q_OBJECT
@@ -51,11 +48,11 @@ void TestInfoWindows::designs_data()
     QTest::addColumn<QColor>("back");
     QTest::addColumn<bool>("inTaskbar");
     QTest::addColumn<QString>("focused");
-    QTest::newRow("help") << window::FormHlp << "Jak hrát ?" << platform::twipsRect(6195, 1875, 4680, 3195)
+    QTest::newRow("help") << ruk::HelpWindow::windowName << "Jak hrát ?" << platform::twipsRect(6195, 1875, 4680, 3195)
                           << QColor(Qt::yellow) << true << "Text1";
-    QTest::newRow("history") << window::Form4 << "History:" << platform::twipsRect(3735, 2505, 5325, 3600)
+    QTest::newRow("history") << ruk::HistoryWindow::windowName << "History:" << platform::twipsRect(3735, 2505, 5325, 3600)
                              << QColor(Qt::yellow) << true << "Command1";
-    QTest::newRow("about") << window::frmAbout << "O programu RUK"
+    QTest::newRow("about") << ruk::AboutWindow::windowName << "O programu RUK"
                            << platform::twipsRect(2340, 1935, 4920, 3645) << QColor(0x00, 0x00, 0xC0)
                            << false << "cmdOK";
 }
@@ -78,14 +75,14 @@ void TestInfoWindows::designs()
 void TestInfoWindows::helpStartsInItsText()
 {
     showMain();
-    platform::Form *help = windows().show(window::FormHlp);
+    platform::Form *help = windows().show(ruk::HelpWindow::windowName);
     auto *text = help->controlAs<QPlainTextEdit>(QStringLiteral("Text1"));
     QVERIFY(text);
     QCOMPARE(help->focusWidget(), text);
     QVERIFY(!text->isReadOnly());
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     // The box shows the lines with plain line breaks.
-    QString shown = ruk::FormHlp::helpText();
+    QString shown = ruk::HelpWindow::helpText();
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QCOMPARE(text->toPlainText(), shown);
     QCOMPARE(text->document()->blockCount(), 15); // 14 lines and the empty one after the last break
@@ -95,10 +92,10 @@ void TestInfoWindows::helpStartsInItsText()
 void TestInfoWindows::zpetBringsTheMainWindowBack()
 {
     ruk::Form1 *main = showMain();
-    platform::Form *help = windows().show(window::FormHlp);
+    platform::Form *help = windows().show(ruk::HelpWindow::windowName);
     QTRY_COMPARE(QApplication::activeWindow(), help);
     click(help, QStringLiteral("Command1"));
-    QVERIFY(!windows().find(window::FormHlp));
+    QVERIFY(!windows().find(ruk::HelpWindow::windowName));
     QCOMPARE(mainWindow(), main); // brought back, not built anew
     QTRY_COMPARE(QApplication::activeWindow(), main);
 }
@@ -106,12 +103,12 @@ void TestInfoWindows::zpetBringsTheMainWindowBack()
 void TestInfoWindows::budizAndOkCloseOnlyTheirWindow()
 {
     showMain();
-    for (const QString &name : {window::Form4, window::frmAbout}) {
-        windows().show(window::FormHlp);
+    for (const QString &name : {ruk::HistoryWindow::windowName, ruk::AboutWindow::windowName}) {
+        windows().show(ruk::HelpWindow::windowName);
         platform::Form *form = windows().show(name);
-        click(form, name == window::Form4 ? QStringLiteral("Command1") : QStringLiteral("cmdOK"));
+        click(form, name == ruk::HistoryWindow::windowName ? QStringLiteral("Command1") : QStringLiteral("cmdOK"));
         QVERIFY2(!windows().find(name), qPrintable(name));
-        QVERIFY(windows().find(window::FormHlp));
+        QVERIFY(windows().find(ruk::HelpWindow::windowName));
         QVERIFY(mainWindow());
     }
     QVERIFY(m_messages.isEmpty());
@@ -120,7 +117,7 @@ void TestInfoWindows::budizAndOkCloseOnlyTheirWindow()
 void TestInfoWindows::editsAreLostOnClose()
 {
     showMain();
-    for (const QString &name : {window::FormHlp, window::Form4}) {
+    for (const QString &name : {ruk::HelpWindow::windowName, ruk::HistoryWindow::windowName}) {
         platform::Form *form = windows().show(name);
         auto *text = form->controlAs<QPlainTextEdit>(QStringLiteral("Text1"));
         const QString designed = text->toPlainText();
@@ -137,7 +134,7 @@ void TestInfoWindows::editsAreLostOnClose()
 void TestInfoWindows::historyHeadingLiesAboveThePicture()
 {
     showMain();
-    platform::Form *history = windows().show(window::Form4);
+    platform::Form *history = windows().show(ruk::HistoryWindow::windowName);
     QLabel *heading = history->label(QStringLiteral("Label1"));
     QCOMPARE(heading->text(), QStringLiteral("O historii programu:"));
     QCOMPARE(letterColour(heading), QColor(Qt::red));
@@ -153,7 +150,7 @@ void TestInfoWindows::aboutCaptionBlinks()
 {
     showMain();
     timers().advance(123); // the blink counts from the window's creation, not from the program's
-    platform::Form *about = windows().show(window::frmAbout);
+    platform::Form *about = windows().show(ruk::AboutWindow::windowName);
     QCOMPARE(about->timer(QStringLiteral("Timer1"))->interval(), 750);
     const QString caption = QStringLiteral("O programu RUK");
     QCOMPARE(about->windowTitle(), caption);
@@ -170,33 +167,33 @@ void TestInfoWindows::aboutCaptionBlinks()
 
     // A new opening starts with the caption shown.
     about->setWindowTitle(QStringLiteral(" "));
-    windows().close(window::frmAbout);
+    windows().close(ruk::AboutWindow::windowName);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(windows().show(window::frmAbout)->windowTitle(), caption);
+    QCOMPARE(windows().show(ruk::AboutWindow::windowName)->windowTitle(), caption);
 }
 
 void TestInfoWindows::aboutKeys()
 {
     showMain();
-    platform::Form *about = windows().show(window::frmAbout);
+    platform::Form *about = windows().show(ruk::AboutWindow::windowName);
     QTRY_COMPARE(QApplication::activeWindow(), about);
     QCOMPARE(about->button(QStringLiteral("cmdSysInfo"))->text(), QStringLiteral("&System Info..."));
 
     // Alt+S presses "System Info...": nothing is installed here, so the box follows.
     QTest::keyClick(about->focusWidget(), Qt::Key_S, Qt::AltModifier);
     QTRY_COMPARE(m_messages, QStringList{ruk::kSysInfoUnavailable});
-    QVERIFY(windows().find(window::frmAbout));
+    QVERIFY(windows().find(ruk::AboutWindow::windowName));
 
     // Esc presses OK wherever the focus is.
     about->button(QStringLiteral("cmdSysInfo"))->setFocus();
     QTest::keyClick(about->focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!windows().find(window::frmAbout));
+    QTRY_VERIFY(!windows().find(ruk::AboutWindow::windowName));
 
     // Enter presses OK, which has the focus at the start.
-    about = windows().show(window::frmAbout);
+    about = windows().show(ruk::AboutWindow::windowName);
     QCOMPARE(about->focusWidget()->objectName(), QStringLiteral("cmdOK"));
     QTest::keyClick(about->focusWidget(), Qt::Key_Return);
-    QTRY_VERIFY(!windows().find(window::frmAbout));
+    QTRY_VERIFY(!windows().find(ruk::AboutWindow::windowName));
     QCOMPARE(m_messages.size(), 1);
 }
 
@@ -222,7 +219,7 @@ QList<int> lineStarts(const QLabel *label)
 void TestInfoWindows::titleAndNoticeBreakIntoTheirLines()
 {
     showMain();
-    platform::Form *about = windows().show(window::frmAbout);
+    platform::Form *about = windows().show(ruk::AboutWindow::windowName);
 
     QLabel *title = about->label(QStringLiteral("lblTitle"));
     QCOMPARE(lineStarts(title), (QList<int>{0, 3 + 71}));

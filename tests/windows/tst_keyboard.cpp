@@ -1,7 +1,6 @@
 // Playing from the keyboard alone: Tab reaches every button, Space and Enter press it, the focus shows.
 #include "common/scratchdir.h"
 #include "gametest.h"
-#include "windows/windownames.h"
 
 #include <QImage>
 
@@ -86,7 +85,7 @@ void TestKeyboard::playsAMoveByKeyboard()
 void TestKeyboard::tabReachesEveryButton_data()
 {
     QTest::addColumn<QString>("window");
-    for (const QString &window : ruk::window::all)
+    for (const QString &window : ruk::allWindowNames())
         QTest::newRow(qPrintable(window)) << window;
 }
 

@@ -1,14 +1,12 @@
 // Program launcher: its buttons, the command lines they start, and a failure that changes nothing.
 #include "gametest.h"
 #include "platform/programs.h"
-#include "windows/form7.h"
-#include "windows/windownames.h"
+#include "windows/launcherwindow.h"
 
 #include <QPlainTextEdit>
 
 using namespace gametest;
-using ruk::Form7;
-namespace window = ruk::window;
+using ruk::LauncherWindow;
 
 class TestLauncher : public QObject {
     Q_OBJECT
@@ -43,7 +41,7 @@ private:
 void TestLauncher::design()
 {
     showMain();
-    platform::Form *launcher = windows().show(window::Form7);
+    platform::Form *launcher = windows().show(ruk::LauncherWindow::windowName);
     QCOMPARE(launcher->windowTitle(), QStringLiteral("Kolbar"));
     QCOMPARE(launcher->geometry(), platform::twipsRect(4350, 1575, 2265, 6030));
     QCOMPARE(launcher->windowType(), Qt::Tool); // kept out of the task bar
@@ -57,7 +55,7 @@ void TestLauncher::design()
 
     auto *text = launcher->controlAs<QPlainTextEdit>(QStringLiteral("Text1"));
     QCOMPARE(text->geometry(), platform::twipsRect(120, 4320, 2055, 1695));
-    QString shown = Form7::introText();
+    QString shown = LauncherWindow::introText();
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QCOMPARE(text->toPlainText(), shown);
     QCOMPARE(text->toPlainText().split('\n').at(5), QString(38, QLatin1Char(' ')));
@@ -99,9 +97,9 @@ void TestLauncher::buttons()
     QFETCH(QString, button);
     QFETCH(int, top);
     QFETCH(QString, commandLine);
-    QCOMPARE(Form7::programButtons().size(), 13u);
+    QCOMPARE(LauncherWindow::programButtons().size(), 13u);
     showMain();
-    platform::Form *launcher = windows().show(window::Form7);
+    platform::Form *launcher = windows().show(ruk::LauncherWindow::windowName);
     QPushButton *pushButton = launcher->button(button);
     QVERIFY(pushButton);
     QTEST(pushButton->text(), "caption");
@@ -109,17 +107,17 @@ void TestLauncher::buttons()
     m_installed = QStringList{commandLine};
     click(launcher, button);
     QCOMPARE(m_started, QStringList{commandLine});
-    QCOMPARE(windows().find(window::Form7), launcher);
+    QCOMPARE(windows().find(ruk::LauncherWindow::windowName), launcher);
 }
 
 void TestLauncher::missingProgramChangesNothing()
 {
     showMain();
-    platform::Form *launcher = windows().show(window::Form7);
+    platform::Form *launcher = windows().show(ruk::LauncherWindow::windowName);
     const QImage before = launcher->grab().toImage();
     click(launcher, QStringLiteral("Command7")); // nothing is installed
     QCOMPARE(m_started, QStringList{"Packager"});
-    QCOMPARE(windows().find(window::Form7), launcher);
+    QCOMPARE(windows().find(ruk::LauncherWindow::windowName), launcher);
     QVERIFY(launcher->isVisible());
     QCOMPARE(QApplication::topLevelWidgets().size(), 2); // no message, no new window
     // The other buttons still work.
@@ -132,7 +130,7 @@ void TestLauncher::missingProgramChangesNothing()
 void TestLauncher::twoClicksStartTwo()
 {
     showMain();
-    platform::Form *launcher = windows().show(window::Form7);
+    platform::Form *launcher = windows().show(ruk::LauncherWindow::windowName);
     m_installed = QStringList{"winmine"};
     click(launcher, QStringLiteral("Command10"));
     click(launcher, QStringLiteral("Command10"));
@@ -142,15 +140,15 @@ void TestLauncher::twoClicksStartTwo()
 void TestLauncher::zpetClosesAndEditsAreLost()
 {
     showMain();
-    platform::Form *launcher = windows().show(window::Form7);
+    platform::Form *launcher = windows().show(ruk::LauncherWindow::windowName);
     auto *text = launcher->controlAs<QPlainTextEdit>(QStringLiteral("Text1"));
     text->setFocus();
     QTest::keyClicks(text, QStringLiteral("moje poznamka"));
     click(launcher, QStringLiteral("Command8"));
-    QVERIFY(!windows().find(window::Form7));
+    QVERIFY(!windows().find(ruk::LauncherWindow::windowName));
     QVERIFY(m_started.isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    launcher = windows().show(window::Form7);
+    launcher = windows().show(ruk::LauncherWindow::windowName);
     QVERIFY(!launcher->controlAs<QPlainTextEdit>(QStringLiteral("Text1"))->toPlainText().contains(
         QStringLiteral("moje poznamka")));
 }

@@ -57,7 +57,7 @@ void letPlayersStart()
 platform::Form *openMusicWindow()
 {
     click(mainWindow(), QStringLiteral("Command58"));
-    return windows().find(QStringLiteral("Form8"));
+    return windows().find(ruk::MusicWindow::windowName);
 }
 
 void choose(platform::Form *music, const QString &option, bool none)
@@ -131,7 +131,7 @@ void TestMusic::musicWindowDesign()
     // transient for the main window and could stay above the board for good.
     QCOMPARE(music->windowType(), Qt::Window);
     QVERIFY(!music->designTable().inTaskbar);
-    QCOMPARE(music->windowTitle(), QStringLiteral("Form8"));
+    QCOMPARE(music->windowTitle(), ruk::MusicWindow::windowName);
     QCOMPARE(music->geometry(), QRect(369, 248, 81, 225));
     QCOMPARE(music->palette().color(QPalette::Window), QColor(Qt::black));
 
@@ -174,7 +174,7 @@ void TestMusic::musicWindowDesign()
     QTest::keyClick(music->control(QStringLiteral("Check1")), Qt::Key_Return);
     QTest::keyClick(music->control(QStringLiteral("Check1")), Qt::Key_Escape);
     QCOMPARE(currentPlayer().played, QStringList{QStringLiteral("pcorn.sn2")});
-    QCOMPARE(windows().find(QStringLiteral("Form8")), music);
+    QCOMPARE(windows().find(ruk::MusicWindow::windowName), music);
 }
 
 void TestMusic::okPlaysTheChoice_data()
@@ -205,7 +205,7 @@ void TestMusic::okPlaysTheChoice()
     QCOMPARE(currentPlayer().played, played);
     QCOMPARE(players().size(), size_t(1));
     // The window stays open and keeps what was chosen.
-    QCOMPARE(windows().find(QStringLiteral("Form8")), music);
+    QCOMPARE(windows().find(ruk::MusicWindow::windowName), music);
     QVERIFY(music->isVisible());
     QVERIFY(music->controlAs<QRadioButton>(option)->isChecked());
     QCOMPARE(music->controlAs<QCheckBox>(QStringLiteral("Check1"))->isChecked(), none);
@@ -251,7 +251,7 @@ void TestMusic::newGameRestartsPcornAndKeepsTheChoice()
     const std::shared_ptr<PlayerLog> first = players().back();
 
     click(mainWindow(), QStringLiteral("Command53"));
-    click(windows().find(QStringLiteral("Form3")), QStringLiteral("Command1"));
+    click(windows().find(ruk::NewGameQuestion::windowName), QStringLiteral("Command1"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     letPlayersStart();
 
@@ -259,7 +259,7 @@ void TestMusic::newGameRestartsPcornAndKeepsTheChoice()
     QVERIFY(!first->alive);
     QCOMPARE(players().size(), size_t(2));
     QCOMPARE(currentPlayer().played, QStringList{QStringLiteral("pcorn.sn2")});
-    QCOMPARE(windows().find(QStringLiteral("Form8")), music);
+    QCOMPARE(windows().find(ruk::MusicWindow::windowName), music);
     QVERIFY(music->controlAs<QRadioButton>(QStringLiteral("Option4"))->isChecked());
 
     // "Ok" now reaches the new window's player.
@@ -293,7 +293,7 @@ void TestMusic::volumeControl()
     QCOMPARE(commands, QStringList{QStringLiteral("sndvol32.exe")});
     // Whatever the outcome, nothing else changes.
     QCOMPARE(currentPlayer().played, QStringList{QStringLiteral("pcorn.sn2")});
-    QCOMPARE(windows().find(QStringLiteral("Form8")), music);
+    QCOMPARE(windows().find(ruk::MusicWindow::windowName), music);
     const QWidgetList shown = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(shown.begin(), shown.end(), [](QWidget *w) { return w->isVisible(); }),
              2);

@@ -5,8 +5,8 @@ using namespace gametest;
 using namespace scoretest;
 
 namespace {
-const QString kBrowser = QStringLiteral("Form11");
-const QString kEnd = QStringLiteral("JO");
+const QString &kBrowser = ruk::OthersWindow::windowName;
+const QString &kEnd = ruk::EndOfListWindow::windowName;
 const QString kOthers = QStringLiteral("nejost.dat");
 
 QString shown(platform::Form *browser)
@@ -29,12 +29,8 @@ class TestOthersBrowser : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { setUpGame(); }
-    void init() { m_dir = std::make_unique<ScratchDirectory>(); }
-    void cleanup()
-    {
-        tearDownWindows();
-        m_dir.reset();
-    }
+    void init() { m_scope.emplace(WindowScope::Folder::Scratch); }
+    void cleanup() { m_scope.reset(); }
 
     void paging_data();
     void paging();
@@ -48,7 +44,7 @@ private slots:
     void reopeningStartsAtTheFirstRecord();
 
 private:
-    std::unique_ptr<ScratchDirectory> m_dir;
+    std::optional<WindowScope> m_scope;
 };
 
 void TestOthersBrowser::paging_data()
@@ -138,7 +134,7 @@ void TestOthersBrowser::budizClosesBoth()
 {
     writeBytes(kOthers, recordLines({"Adam"}));
     showMain();
-    platform::Form *top = windows().show(QStringLiteral("Form10"));
+    platform::Form *top = windows().show(ruk::TopFiveWindow::windowName);
     click(top, QStringLiteral("Command1"));
     platform::Form *browser = windows().find(kBrowser);
     QVERIFY(browser);
@@ -149,7 +145,7 @@ void TestOthersBrowser::budizClosesBoth()
     click(end, QStringLiteral("Command1"));
     QVERIFY(!windows().find(kEnd));
     QVERIFY(!windows().find(kBrowser));
-    QCOMPARE(windows().find(QStringLiteral("Form10")), top);
+    QCOMPARE(windows().find(ruk::TopFiveWindow::windowName), top);
 }
 
 void TestOthersBrowser::okLeavesEndWindowOpen()

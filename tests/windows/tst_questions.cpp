@@ -54,7 +54,7 @@ void TestQuestions::designs()
     QCOMPARE(question->control(QStringLiteral("Image1"))->toolTip(), QStringLiteral("Ikona"));
     QCOMPARE(question->control(QStringLiteral("Label1"))->toolTip(), QStringLiteral("Otázka"));
     QCOMPARE(question->button(QStringLiteral("Command1"))->toolTip(), anoTooltip);
-    if (window == QStringLiteral("Konec"))
+    if (window == ruk::QuitQuestion::windowName)
         QCOMPARE(anoTooltip.size(), 116);
 }
 
@@ -71,8 +71,8 @@ void TestQuestions::newGameRestoresTheDesign()
     old->game().showBonus(41);
     timers().advance(5);
 
-    click(windows().show(QStringLiteral("Form3")), QStringLiteral("Command1"));
-    QVERIFY(!windows().find(QStringLiteral("Form3")));
+    click(windows().show(ruk::NewGameQuestion::windowName), QStringLiteral("Command1"));
+    QVERIFY(!windows().find(ruk::NewGameQuestion::windowName));
     Form1 *fresh = mainWindow();
     QVERIFY(fresh && fresh != old);
     QVERIFY(fresh->isVisible());
@@ -93,7 +93,7 @@ void TestQuestions::enterConfirmsNewGame()
     Form1 *old = showMain();
     click(old, QStringLiteral("Command1"));
     click(old, QStringLiteral("Command53"));
-    platform::Form *question = windows().find(QStringLiteral("Form3"));
+    platform::Form *question = windows().find(ruk::NewGameQuestion::windowName);
     QTest::keyClick(question->focusWidget(), Qt::Key_Return);
     QVERIFY(mainWindow() != old);
     QCOMPARE(mainWindow()->board(), ruk::Board());
@@ -104,8 +104,8 @@ void TestQuestions::neChangesNothing()
     Form1 *form = showMain();
     click(form, QStringLiteral("Command5"));
     const ruk::Board before = form->board();
-    click(windows().show(QStringLiteral("Form3")), QStringLiteral("Command2"));
-    QVERIFY(!windows().find(QStringLiteral("Form3")));
+    click(windows().show(ruk::NewGameQuestion::windowName), QStringLiteral("Command2"));
+    QVERIFY(!windows().find(ruk::NewGameQuestion::windowName));
     QCOMPARE(mainWindow(), form);
     QCOMPARE(form->board(), before);
 }
@@ -119,7 +119,7 @@ void TestQuestions::oldWindowNeverTicksAgain()
     connect(oldCount, &platform::Timer::tick, [&oldTicks] { ++oldTicks; });
     timers().advance(3);
     QCOMPARE(oldTicks, 3);
-    click(windows().show(QStringLiteral("Form3")), QStringLiteral("Command1"));
+    click(windows().show(ruk::NewGameQuestion::windowName), QStringLiteral("Command1"));
     timers().advance(1000);
     QCOMPARE(oldTicks, 3);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -130,10 +130,10 @@ void TestQuestions::newGameLeavesQuitQuestionOpen()
 {
     Form1 *form = showMain();
     click(form, QStringLiteral("Command50"));
-    platform::Form *quit = windows().find(QStringLiteral("Konec"));
+    platform::Form *quit = windows().find(ruk::QuitQuestion::windowName);
     QVERIFY(quit);
-    click(windows().show(QStringLiteral("Form3")), QStringLiteral("Command1"));
-    QCOMPARE(windows().find(QStringLiteral("Konec")), quit);
+    click(windows().show(ruk::NewGameQuestion::windowName), QStringLiteral("Command1"));
+    QCOMPARE(windows().find(ruk::QuitQuestion::windowName), quit);
     QVERIFY(quit->isVisible());
     QVERIFY(endRequests().isEmpty());
 }
@@ -143,10 +143,10 @@ void TestQuestions::enterOnQuitChoosesNe()
     Form1 *form = showMain();
     // Focus starts on "Konec", so Enter opens the quit question.
     QTest::keyClick(form->focusWidget(), Qt::Key_Return);
-    platform::Form *quit = windows().find(QStringLiteral("Konec"));
+    platform::Form *quit = windows().find(ruk::QuitQuestion::windowName);
     QVERIFY(quit);
     QTest::keyClick(quit->focusWidget(), Qt::Key_Return);
-    QVERIFY(!windows().find(QStringLiteral("Konec")));
+    QVERIFY(!windows().find(ruk::QuitQuestion::windowName));
     QVERIFY(endRequests().isEmpty());
     QCOMPARE(mainWindow(), form);
 }
@@ -154,11 +154,11 @@ void TestQuestions::enterOnQuitChoosesNe()
 void TestQuestions::anoOnQuitEndsTheProgram()
 {
     Form1 *form = showMain();
-    windows().show(QStringLiteral("Form3"));
-    click(windows().show(QStringLiteral("Konec")), QStringLiteral("Command1"));
+    windows().show(ruk::NewGameQuestion::windowName);
+    click(windows().show(ruk::QuitQuestion::windowName), QStringLiteral("Command1"));
     QCOMPARE(endRequests(), QList<int>{0});
     QVERIFY(!form->isVisible());
-    QVERIFY(!windows().find(QStringLiteral("Form3"))->isVisible());
+    QVERIFY(!windows().find(ruk::NewGameQuestion::windowName)->isVisible());
     // Nothing of the game ticks once the end is asked for.
     const QString shown = caption(form, "Label83");
     timers().advance(10);

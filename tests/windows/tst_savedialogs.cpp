@@ -26,8 +26,8 @@ Q_DECLARE_METATYPE(ruk::testing::FileFault)
 
 namespace {
 
-const QString kSave = QStringLiteral("Form2");
-const QString kLoad = QStringLiteral("oppen");
+const QString &kSave = ruk::SaveDialog::windowName;
+const QString &kLoad = ruk::LoadDialog::windowName;
 
 QStringList marksOf(const Board &board)
 {
@@ -157,9 +157,9 @@ private:
     QLineEdit *text1(platform::Form *dialog);
     FileListView *file1(platform::Form *dialog);
     FolderListView *dir1(platform::Form *dialog);
-    QString inside(const QString &name) const { return m_dir->filePath(name); }
+    QString inside(const QString &name) const { return m_scope->scratch().filePath(name); }
 
-    std::unique_ptr<testfiles::ScratchDirectory> m_dir;
+    std::optional<WindowScope> m_scope;
     QStringList m_messages;
 };
 
@@ -172,14 +172,13 @@ void TestSaveDialogs::initTestCase()
 void TestSaveDialogs::init()
 {
     // Each case saves and loads in a fresh folder of its own.
-    m_dir = std::make_unique<testfiles::ScratchDirectory>();
+    m_scope.emplace(WindowScope::Folder::Scratch);
     m_messages.clear();
 }
 
 void TestSaveDialogs::cleanup()
 {
-    tearDownWindows();
-    m_dir.reset();
+    m_scope.reset();
 }
 
 platform::Form *TestSaveDialogs::openDialog(const QString &dialog)
@@ -278,7 +277,7 @@ void TestSaveDialogs::dialogDesign()
 void TestSaveDialogs::loadErrorDesign()
 {
     showMain();
-    platform::Form *form = windows().show(QStringLiteral("Form6"));
+    platform::Form *form = windows().show(ruk::LoadErrorWindow::windowName);
     QCOMPARE(form->windowTitle(), QStringLiteral("Chyba:"));
     QCOMPARE(form->geometry(), QRect(352, 332, 151, 77));
     QCOMPARE(form->windowType(), Qt::Tool); // kept out of the task bar
@@ -327,7 +326,7 @@ void TestSaveDialogs::stornoStartsTheNextOpeningAfresh()
     QFETCH(QString, dialog);
     QVERIFY(QDir().mkdir(QStringLiteral("jinam")));
     writeBytes(QStringLiteral("hra.sav"), savedGameBytes(" Verze 1.0", 81));
-    const auto before = snapshot(m_dir->path());
+    const auto before = snapshot(m_scope->scratch().path());
     Form1 *main = showMain();
     click(main, QStringLiteral("Command15"));
     const Board board = main->board();
@@ -338,15 +337,15 @@ void TestSaveDialogs::stornoStartsTheNextOpeningAfresh()
     QCOMPARE(file1(form)->path(), inside(QStringLiteral("jinam")));
     click(form, QStringLiteral("Command2"));
     QVERIFY(!windows().find(dialog));
-    QCOMPARE(snapshot(m_dir->path()), before);
+    QCOMPARE(snapshot(m_scope->scratch().path()), before);
     QCOMPARE(mainWindow()->board(), board);
-    QVERIFY(!windows().find(QStringLiteral("Form6")));
+    QVERIFY(!windows().find(ruk::LoadErrorWindow::windowName));
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::Form *again = openDialog(dialog);
     QCOMPARE(text1(again)->text(), QStringLiteral("Pozice.sav"));
-    QCOMPARE(dir1(again)->path(), m_dir->path());
-    QCOMPARE(file1(again)->path(), m_dir->path());
+    QCOMPARE(dir1(again)->path(), m_scope->scratch().path());
+    QCOMPARE(file1(again)->path(), m_scope->scratch().path());
     QCOMPARE(names(file1(again)), QStringList{"hra.sav"});
     QCOMPARE(again->focusWidget(), dir1(again));
 }
@@ -383,7 +382,7 @@ void TestSaveDialogs::bareNameMeansTheShownFolder()
     doubleClickItem(dir1(form), QStringLiteral("sub"));
     QCOMPARE(dir1(form)->path(), inside("sub"));
     QCOMPARE(names(file1(form)), (QStringList{"x.sav", "Y.SAV"}));
-    QCOMPARE(QDir::currentPath(), m_dir->path());
+    QCOMPARE(QDir::currentPath(), m_scope->scratch().path());
     if (clicked) {
         clickItem(file1(form), QStringLiteral("x.sav"));
     } else {
@@ -435,7 +434,7 @@ void TestSaveDialogs::failureNamesTheFileUsed()
     QVERIFY(QDir().mkpath(QStringLiteral("jinde/nic")));
     writeBytes(inside("hra.sav"), savedGameBytes(" Verze 1.0", 81));
     writeBytes(inside("slozka.sav"), savedGameBytes(" Verze 1.0", 81));
-    const auto before = snapshot(m_dir->path());
+    const auto before = snapshot(m_scope->scratch().path());
     const auto beforeThere = snapshot(inside("jinde"));
 
     Form1 *main = showMain();
@@ -451,10 +450,10 @@ void TestSaveDialogs::failureNamesTheFileUsed()
     const QString named = typed.contains(QLatin1Char('/')) ? used : inside(used);
     QVERIFY2(message.contains(QStringLiteral("„%1“").arg(named)), qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
-    QCOMPARE(snapshot(m_dir->path()), before);
+    QCOMPARE(snapshot(m_scope->scratch().path()), before);
     QCOMPARE(snapshot(inside("jinde")), beforeThere);
     QCOMPARE(main->board(), played);
-    QVERIFY(!windows().find(QStringLiteral("Form6")));
+    QVERIFY(!windows().find(ruk::LoadErrorWindow::windowName));
 }
 
 void TestSaveDialogs::typedNameGoesAsItIs_data()
@@ -483,16 +482,16 @@ void TestSaveDialogs::typedNameGoesAsItIs()
     Form1 *main = showMain();
     const Board start = main->board();
     platform::Form *form = openDialog(dialog);
-    text1(form)->setText(typed.contains(QLatin1String("%1")) ? typed.arg(m_dir->path()) : typed);
+    text1(form)->setText(typed.contains(QLatin1String("%1")) ? typed.arg(m_scope->scratch().path()) : typed);
     click(form, QStringLiteral("Command1"));
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('\n')));
     if (dialog == kSave) {
         QCOMPARE(ruk::loadGame(target).cells, marksOf(start));
         // Exactly that file and no other: no folder, extension or trimming added.
         QStringList written;
-        QDirIterator it(m_dir->path(), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(m_scope->scratch().path(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
-            written.append(QDir(m_dir->path()).relativeFilePath(it.next()));
+            written.append(QDir(m_scope->scratch().path()).relativeFilePath(it.next()));
         QCOMPARE(written, QStringList{file});
     } else {
         QCOMPARE(main->board(), oddBoard());
@@ -559,7 +558,7 @@ void TestSaveDialogs::wrongVersionThenBudiz()
     click(openDialog(kLoad), QStringLiteral("Command1"));
     QVERIFY(!windows().find(kLoad));
     QVERIFY(m_messages.isEmpty());
-    platform::Form *error = windows().find(QStringLiteral("Form6"));
+    platform::Form *error = windows().find(ruk::LoadErrorWindow::windowName);
     QVERIFY(error && error->isVisible());
     // Until "Budiž" the game goes on untouched.
     QCOMPARE(mainWindow(), main);
@@ -569,7 +568,7 @@ void TestSaveDialogs::wrongVersionThenBudiz()
 
     click(main, QStringLiteral("Command1"));
     click(error, QStringLiteral("Command1"));
-    QVERIFY(!windows().find(QStringLiteral("Form6")));
+    QVERIFY(!windows().find(ruk::LoadErrorWindow::windowName));
     Form1 *fresh = mainWindow();
     QVERIFY(fresh && fresh != main && fresh->isVisible());
     QCOMPARE(fresh->board(), Board());
@@ -607,7 +606,7 @@ void TestSaveDialogs::failedSaveChangesNothing()
     QVERIFY(QFile::setPermissions(inside("chraneny.sav"), QFileDevice::ReadOwner));
     QVERIFY(QFile::setPermissions(inside("zamceno"),
                                   QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const auto before = snapshot(m_dir->path());
+    const auto before = snapshot(m_scope->scratch().path());
 
     Form1 *main = showMain();
     click(main, QStringLiteral("Command15"));
@@ -637,7 +636,7 @@ void TestSaveDialogs::failedSaveChangesNothing()
     if (!typed.isEmpty())
         QVERIFY2(message.contains(QStringLiteral("„%1“").arg(typed)), qPrintable(message));
     QVERIFY(!windows().find(kSave));
-    QCOMPARE(snapshot(m_dir->path()), before);
+    QCOMPARE(snapshot(m_scope->scratch().path()), before);
     QCOMPARE(main->board(), played);
 }
 
@@ -668,7 +667,7 @@ void TestSaveDialogs::failedLoadChangesNothing()
     longField.insert(longField.indexOf("X\r\n"), QByteArray(100 * 1024, 'X'));
     writeBytes(inside("dlouha.sav"), longField);
     writeBytes(inside("tajna.sav"), savedGameBytes(" Verze 1.0", 81));
-    const auto before = snapshot(m_dir->path());
+    const auto before = snapshot(m_scope->scratch().path());
     QVERIFY(QFile::setPermissions(inside("tajna.sav"), QFileDevice::WriteOwner));
 
     Form1 *main = showMain();
@@ -684,11 +683,11 @@ void TestSaveDialogs::failedLoadChangesNothing()
     QVERIFY2(message.contains(reason), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("beze změny")), qPrintable(message));
     QVERIFY(!windows().find(kLoad));
-    QVERIFY(!windows().find(QStringLiteral("Form6")));
+    QVERIFY(!windows().find(ruk::LoadErrorWindow::windowName));
     QCOMPARE(main->board(), played);
     QCOMPARE(mainWindow(), main);
     QFile::setPermissions(inside("tajna.sav"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QCOMPARE(snapshot(m_dir->path()), before);
+    QCOMPARE(snapshot(m_scope->scratch().path()), before);
 }
 
 void TestSaveDialogs::faultOfTheMediumIsTold_data()
@@ -730,7 +729,7 @@ void TestSaveDialogs::faultOfTheMediumIsTold()
              qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("Žádný soubor nebyl změněn.")), qPrintable(message));
-    QCOMPARE(snapshot(m_dir->path()), (QMap<QString, QByteArray>{{"Pozice.sav", old}}));
+    QCOMPARE(snapshot(m_scope->scratch().path()), (QMap<QString, QByteArray>{{"Pozice.sav", old}}));
 
     // The game goes on: the same window, the same board, still playable, and
     // the next save, with the medium well again, goes through.

@@ -15,8 +15,8 @@ QString bigCaption()
     return QString(22, QLatin1Char(' ')) + QStringLiteral("Tabulka 5 nejlepších:");
 }
 
-const QString kForm9 = QStringLiteral("Form9");
-const QString kForm10 = QStringLiteral("Form10");
+const QString &kForm9 = ruk::NameWindow::windowName;
+const QString &kForm10 = ruk::TopFiveWindow::windowName;
 
 QStringList shownNames(platform::Form *form10)
 {
@@ -42,12 +42,8 @@ class TestScoreWindows : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { setUpGame(); }
-    void init() { m_dir = std::make_unique<ScratchDirectory>(); }
-    void cleanup()
-    {
-        tearDownWindows();
-        m_dir.reset();
-    }
+    void init() { m_scope.emplace(WindowScope::Folder::Scratch); }
+    void cleanup() { m_scope.reset(); }
 
     void designs_data();
     void designs();
@@ -71,7 +67,7 @@ private slots:
     void resultThatCannotBeWrittenIsLostQuietly();
 
 private:
-    std::unique_ptr<ScratchDirectory> m_dir;
+    std::optional<WindowScope> m_scope;
 };
 
 void TestScoreWindows::designs_data()
@@ -188,7 +184,7 @@ void TestScoreWindows::topFiveRows()
     QCOMPARE(form->control(QStringLiteral("Image1"))->geometry(), QRect(32, 128, 32, 32));
     QVERIFY(!form->label(QStringLiteral("Image1"))->pixmap().isNull());
 
-    platform::Form *jo = windows().show(QStringLiteral("JO"));
+    platform::Form *jo = windows().show(ruk::EndOfListWindow::windowName);
     QLabel *end = jo->label(QStringLiteral("Label1"));
     QCOMPARE(letterColour(end), QColor(Qt::red));
     QVERIFY(end->font().bold());
@@ -331,16 +327,16 @@ void TestScoreWindows::namesAsTyped()
     QCOMPARE(fileLines(QStringLiteral("nejost.dat")), QStringList{name});
     QCOMPARE(caption(form10, "Label1"), QStringLiteral("Mistr"));
     click(form10, QStringLiteral("Command1"));
-    platform::Form *browser = windows().find(QStringLiteral("Form11"));
+    platform::Form *browser = windows().find(ruk::OthersWindow::windowName);
     QVERIFY(browser);
     QStringList seen{caption(browser, "Label1")};
     while (browser->button(QStringLiteral("Command1"))->isEnabled() && seen.size() <= browserShows.size()) {
         click(browser, QStringLiteral("Command1"));
-        if (!windows().find(QStringLiteral("JO")))
+        if (!windows().find(ruk::EndOfListWindow::windowName))
             seen << caption(browser, "Label1");
     }
     QCOMPARE(seen, browserShows);
-    QVERIFY(windows().find(QStringLiteral("JO")));
+    QVERIFY(windows().find(ruk::EndOfListWindow::windowName));
 }
 
 void TestScoreWindows::scoreShownAtOkIsFiled()

@@ -214,11 +214,11 @@ void TestSoakModel::load(const QString &file)
         m_expected[cell] = cells.at(cell);
         m_foreign[cell] = cells.at(cell) != ruk::kMarkX && cells.at(cell) != ruk::kMarkO;
     }
-    platform::Form *dialog = windows().show(QStringLiteral("oppen"));
+    platform::Form *dialog = windows().show(ruk::LoadDialog::windowName);
     QVERIFY(dialog);
     dialog->controlAs<QLineEdit>(QStringLiteral("Text1"))->setText(file);
     click(dialog, QStringLiteral("Command1"));
-    QVERIFY(!windows().find(QStringLiteral("oppen")));
+    QVERIFY(!windows().find(ruk::LoadDialog::windowName));
 }
 
 void TestSoakModel::checkInvariants(qint64 step, bool withColours)

@@ -3,7 +3,6 @@
 #include "soak.h"
 #include "common/scratchdir.h"
 #include "platform/messagebox.h"
-#include "windows/windownames.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -52,7 +51,7 @@ void deleteClosedWindows()
 QStringList openWindows()
 {
     QStringList open;
-    for (const QString &name : ruk::window::all)
+    for (const QString &name : ruk::allWindowNames())
         if (windows().find(name))
             open << name;
     return open;
@@ -90,7 +89,7 @@ void TestSoakWindows::newGame()
 {
     Form1 *before = mainWindow();
     click(before, QStringLiteral("Command53"));
-    platform::Form *question = windows().find(ruk::window::Form3);
+    platform::Form *question = windows().find(ruk::NewGameQuestion::windowName);
     QVERIFY(question);
     click(question, QStringLiteral("Command1"));
     deleteClosedWindows();
@@ -112,7 +111,7 @@ void TestSoakWindows::openAndClose(const QString &name)
     deleteClosedWindows();
     QVERIFY2(!windows().find(name), qPrintable(name + " stayed open"));
     QVERIFY2(!form, qPrintable(name + " was closed but not destroyed"));
-    QCOMPARE(openWindows(), QStringList{ruk::window::Form1});
+    QCOMPARE(openWindows(), QStringList{ruk::mainWindowName});
 }
 
 void TestSoakWindows::windowsComeAndGoWithoutTrace()
@@ -133,8 +132,8 @@ void TestSoakWindows::windowsComeAndGoWithoutTrace()
     timers().advance(3);
 
     QStringList others;
-    for (const QString &name : ruk::window::all)
-        if (name != ruk::window::Form1)
+    for (const QString &name : ruk::allWindowNames())
+        if (name != ruk::mainWindowName)
             others << name;
 
     QElapsedTimer elapsed;

@@ -3,8 +3,7 @@
 #include "platform/messagebox.h"
 #include "platform/programs.h"
 #include "platform/registry.h"
-#include "windows/frmabout.h"
-#include "windows/windownames.h"
+#include "windows/aboutwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,10 +163,10 @@ void TestSysInfo::startSysInfo()
 void TestSysInfo::buttonShowsTheBoxAndKeepsTheWindow()
 {
     showMain();
-    platform::Form *about = gametest::windows().show(ruk::window::frmAbout);
+    platform::Form *about = gametest::windows().show(ruk::AboutWindow::windowName);
     click(about, QStringLiteral("cmdSysInfo"));
     QCOMPARE(m_messages, QStringList{ruk::kSysInfoUnavailable});
-    QCOMPARE(gametest::windows().find(ruk::window::frmAbout), about);
+    QCOMPARE(gametest::windows().find(ruk::AboutWindow::windowName), about);
 
     setValue(kToolKey, "PATH", RegistryValue::text("gnome-system-monitor"));
     m_installed = QStringList{"gnome-system-monitor"};

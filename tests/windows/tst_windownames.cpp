@@ -1,6 +1,5 @@
 // Every window name the game uses has a window registered behind it.
 #include "gametest.h"
-#include "windows/windownames.h"
 
 using namespace gametest;
 
@@ -17,7 +16,7 @@ private slots:
 void TestWindowNames::everyNameIsRegistered_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString &name : ruk::window::all)
+    for (const QString &name : ruk::allWindowNames())
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -29,7 +28,7 @@ void TestWindowNames::everyNameIsRegistered()
 
 void TestWindowNames::namesAreDistinct()
 {
-    const QStringList names(ruk::window::all.begin(), ruk::window::all.end());
+    const QStringList names(ruk::allWindowNames().begin(), ruk::allWindowNames().end());
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     QCOMPARE(names.size(), 16);
 }

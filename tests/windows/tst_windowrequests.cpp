@@ -2,21 +2,19 @@
 #include "gametest.h"
 #include "common/scratchdir.h"
 #include "platform/windowframe.h"
-#include "windows/windownames.h"
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QWindow>
 
 using namespace gametest;
-namespace window = ruk::window;
 
 namespace {
 
 QStringList openWindows()
 {
     QStringList open;
-    for (const QString &name : window::all)
+    for (const QString &name : ruk::allWindowNames())
         if (windows().find(name))
             open << name;
     return open;
@@ -27,9 +25,9 @@ void addWindowRows()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("inTaskbar");
-    const QStringList listed{window::Form1,  window::Form5, window::FormHlp,
-                             window::Form4,  window::Form2, window::oppen};
-    for (const QString &name : window::all)
+    const QStringList listed{ruk::mainWindowName,  ruk::ClockWindow::windowName, ruk::HelpWindow::windowName,
+                             ruk::HistoryWindow::windowName,  ruk::SaveDialog::windowName, ruk::LoadDialog::windowName};
+    for (const QString &name : ruk::allWindowNames())
         QTest::newRow(qPrintable(name)) << name << listed.contains(name);
 }
 
@@ -66,8 +64,8 @@ void TestWindowRequests::closeRequestIsRefused()
     timers().advance(1);
     QStringList expected = openWindows();
     // The main window asks the quit question instead, as "Konec" does.
-    if (name == window::Form1)
-        expected << window::Konec;
+    if (name == ruk::mainWindowName)
+        expected << ruk::QuitQuestion::windowName;
 
     // The way a window manager's close (Alt+F4, a task bar's menu) arrives.
     QVERIFY(form->windowHandle());
@@ -99,16 +97,16 @@ void TestWindowRequests::showingRestoresMinimised_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("button");
-    QTest::newRow("Hudba") << window::Form8 << window::Form1 << "Command58";
-    QTest::newRow("Finish") << window::Form9 << window::Form1 << "Command60";
-    QTest::newRow("Kolbar") << window::Form7 << window::Form1 << "Command57";
-    QTest::newRow("About") << window::frmAbout << window::Form1 << "Command54";
-    QTest::newRow("Nová hra") << window::Form3 << window::Form1 << "Command53";
-    QTest::newRow("Konec") << window::Konec << window::Form1 << "Command50";
-    QTest::newRow("Hodiny, in the task bar") << window::Form5 << window::Form1 << "Command55";
-    QTest::newRow("Ostatní") << window::Form11 << window::Form10 << "Command1";
+    QTest::newRow("Hudba") << ruk::MusicWindow::windowName << ruk::mainWindowName << "Command58";
+    QTest::newRow("Finish") << ruk::NameWindow::windowName << ruk::mainWindowName << "Command60";
+    QTest::newRow("Kolbar") << ruk::LauncherWindow::windowName << ruk::mainWindowName << "Command57";
+    QTest::newRow("About") << ruk::AboutWindow::windowName << ruk::mainWindowName << "Command54";
+    QTest::newRow("Nová hra") << ruk::NewGameQuestion::windowName << ruk::mainWindowName << "Command53";
+    QTest::newRow("Konec") << ruk::QuitQuestion::windowName << ruk::mainWindowName << "Command50";
+    QTest::newRow("Hodiny, in the task bar") << ruk::ClockWindow::windowName << ruk::mainWindowName << "Command55";
+    QTest::newRow("Ostatní") << ruk::OthersWindow::windowName << ruk::TopFiveWindow::windowName << "Command1";
     // "Zpět" in the help window shows the main window again.
-    QTest::newRow("main window") << window::Form1 << window::FormHlp << "Command1";
+    QTest::newRow("main window") << ruk::mainWindowName << ruk::HelpWindow::windowName << "Command1";
 }
 
 void TestWindowRequests::showingRestoresMinimised()
@@ -120,7 +118,7 @@ void TestWindowRequests::showingRestoresMinimised()
     platform::Form *form = windows().show(name);
     QVERIFY(form);
     auto *nameBox = form->controlAs<QLineEdit>(QStringLiteral("Text1"));
-    if (name == window::Form9)
+    if (name == ruk::NameWindow::windowName)
         QTest::keyClicks(nameBox, QStringLiteral("Pepa"));
     form->showMinimized();
     QVERIFY(form->isMinimized());
@@ -131,7 +129,7 @@ void TestWindowRequests::showingRestoresMinimised()
     QVERIFY(!form->isMinimized());
     QVERIFY(form->isVisible());
     // Brought back as it was left, not made anew.
-    if (name == window::Form9)
+    if (name == ruk::NameWindow::windowName)
         QCOMPARE(nameBox->text(), QStringLiteral("Pepa"));
 }
 

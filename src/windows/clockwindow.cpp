@@ -1,8 +1,8 @@
 // Clock design table and handlers.
-#include "form5.h"
+#include "clockwindow.h"
+#include "colours.h"
 #include "files/clocktext.h"
 #include "platform/windowmanager.h"
-#include "windownames.h"
 
 namespace ruk {
 
@@ -11,13 +11,18 @@ using platform::Label;
 using platform::Picture;
 
 namespace {
-constexpr QRgb kYellow = 0xFFFFFF00;
-constexpr QRgb kRed = 0xFFFF0000;
+const QString kOkButton = QStringLiteral("Command1");
+const QString kTimeLabel = QStringLiteral("Label4");
+const QString kDateLabel = QStringLiteral("Label3");
+const QString kTimeCaption = QStringLiteral("Label2");
+const QString kDateCaption = QStringLiteral("Label1");
+const QString kStarfield = QStringLiteral("Image1");
+const QString kClockTimer = QStringLiteral("Timer1");
 const platform::FontDesign kLabelFont{platform::kSansSerif, 12};
 
-Form5::Clock &givenClock()
+ClockWindow::Clock &givenClock()
 {
-    static Form5::Clock given;
+    static ClockWindow::Clock given;
     return given;
 }
 
@@ -27,53 +32,75 @@ QDateTime now()
 }
 } // namespace
 
-void Form5::setClock(Clock given)
+void ClockWindow::setClock(Clock given)
 {
     givenClock() = std::move(given);
 }
 
-platform::FormDesign Form5::design()
+const QString ClockWindow::windowName = QStringLiteral("Form5");
+
+platform::FormDesign ClockWindow::design()
 {
-    platform::FormDesign form{.name = window::Form5,
+    platform::FormDesign form{.name = windowName,
                               .caption = QString(29, QLatin1Char(' ')) + QStringLiteral("Hodiny"),
                               .x = 4665, .y = 4365, .width = 4680, .height = 1755,
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
-        {.kind = Button{}, .name = QStringLiteral("Command1"), .caption = QStringLiteral("Ok"),
+        {.kind = Button{}, .name = kOkButton, .caption = QStringLiteral("Ok"),
          .x = 1560, .y = 1440, .width = 1455, .height = 255,
          .tooltip = QStringLiteral("Pryč s tímto oknem."),
          .description = QStringLiteral("Zavře hodiny.")},
-        {.kind = Label{}, .name = QStringLiteral("Label4"), .caption = QStringLiteral("11:11:11"),
+        {.kind = Label{}, .name = kTimeLabel, .caption = QStringLiteral("11:11:11"),
          .x = 720, .y = 1080, .width = 3735, .height = 255, .fore = kYellow, .font = kLabelFont,
          .description = QStringLiteral("Přesný čas: hodiny, minuty a sekundy.")},
-        {.kind = Label{}, .name = QStringLiteral("Label3"), .caption = QStringLiteral("5-5-555"),
+        {.kind = Label{}, .name = kDateLabel, .caption = QStringLiteral("5-5-555"),
          .x = 720, .y = 360, .width = 3855, .height = 375, .fore = kYellow, .font = kLabelFont,
          .description = QStringLiteral("Dnešní datum: měsíc, den a rok.")},
-        {.kind = Label{}, .name = QStringLiteral("Label2"), .caption = QStringLiteral("Čas:"),
+        {.kind = Label{}, .name = kTimeCaption, .caption = QStringLiteral("Čas:"),
          .x = 720, .y = 720, .width = 3855, .height = 375, .fore = kRed, .font = kLabelFont,
          .description = QStringLiteral("Popisek času.")},
-        {.kind = Label{}, .name = QStringLiteral("Label1"), .caption = QStringLiteral("Datum:"),
+        {.kind = Label{}, .name = kDateCaption, .caption = QStringLiteral("Datum:"),
          .x = 720, .y = 120, .width = 3735, .height = 495, .fore = kRed, .font = kLabelFont,
          .tooltip = QStringLiteral("Text"), .description = QStringLiteral("Popisek data.")},
         {.kind = Picture{.picture = QStringLiteral(":/pictures/starfield.png"), .stretch = true},
-         .name = QStringLiteral("Image1"), .x = 0, .y = 0, .width = 4725, .height = 2205,
+         .name = kStarfield, .x = 0, .y = 0, .width = 4725, .height = 2205,
          .accessibleName = QStringLiteral("Hvězdná obloha"),
          .description = QStringLiteral("Obrázek v pozadí hodin, jen pro ozdobu.")},
     };
-    form.tabOrder = {QStringLiteral("Command1")};
+    form.tabOrder = {kOkButton};
     return form;
 }
 
-Form5::Form5() : Form(design())
+ClockWindow::ClockWindow() : Form(design())
 {
-    m_time = label(QStringLiteral("Label4"));
-    m_date = label(QStringLiteral("Label3"));
-    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            [] { platform::WindowManager::instance().close(window::Form5); });
-    addTimer(QStringLiteral("Timer1"), 1, [this] { tickTimer1(); })->followSeconds(now);
+    m_time = timeLabel();
+    m_date = dateLabel();
+    connect(okButton(), &QPushButton::clicked, this,
+            [] { platform::WindowManager::instance().close(windowName); });
+    addTimer(kClockTimer, 1, [this] { tick(); })->followSeconds(now);
 }
 
-void Form5::tickTimer1()
+QPushButton *ClockWindow::okButton() const
+{
+    return button(kOkButton);
+}
+
+QLabel *ClockWindow::timeLabel() const
+{
+    return label(kTimeLabel);
+}
+
+QLabel *ClockWindow::dateLabel() const
+{
+    return label(kDateLabel);
+}
+
+platform::Timer *ClockWindow::clockTimer() const
+{
+    return timer(kClockTimer);
+}
+
+void ClockWindow::tick()
 {
     // The clock keeps no time of its own: each tick asks afresh, so a change
     // of the system's time or a new day shows at the next tick.

@@ -3,14 +3,16 @@
 
 #include "platform/form.h"
 
+#include <QPlainTextEdit>
 #include <array>
 
 namespace ruk {
 
-class Form7 : public platform::Form {
+class LauncherWindow : public platform::Form {
     Q_OBJECT
 public:
-    Form7();
+    static const QString windowName;
+    LauncherWindow();
     static platform::FormDesign design();
 
     struct ProgramButton {
@@ -22,6 +24,12 @@ public:
     };
     static const std::array<ProgramButton, 13> &programButtons();
     static QString introText();
+
+    // The button that starts programButtons()[index].
+    QPushButton *programButton(std::size_t index) const;
+    QPushButton *backButton() const;
+    QPlainTextEdit *introBox() const;
+    QLabel *background() const;
 
     void load() override;
 };

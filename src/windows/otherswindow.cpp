@@ -1,8 +1,9 @@
 // Others browser: the hidden counter under "Ok" says which record "Další" shows next.
-#include "form11.h"
+#include "otherswindow.h"
+#include "colours.h"
 #include "files/scores.h"
+#include "notices.h"
 #include "platform/windowmanager.h"
-#include "windownames.h"
 
 namespace ruk {
 
@@ -10,65 +11,68 @@ using platform::Button;
 using platform::Label;
 
 namespace {
-constexpr QRgb kGreen = 0xFF00FF00;
-constexpr QRgb kRed = 0xFFFF0000;
-constexpr QRgb kBlack = 0xFF000000;
+const QString kOkButton = QStringLiteral("Command2");
+const QString kNextButton = QStringLiteral("Command1");
+const QString kCounterLabel = QStringLiteral("Label2");
+const QString kRecordLabel = QStringLiteral("Label1");
 constexpr int kFirstCounter = 2;
 } // namespace
 
-platform::FormDesign Form11::design()
+const QString OthersWindow::windowName = QStringLiteral("Form11");
+
+platform::FormDesign OthersWindow::design()
 {
-    platform::FormDesign form{.name = window::Form11, .caption = QStringLiteral("Ostatní"),
+    platform::FormDesign form{.name = windowName, .caption = QStringLiteral("Ostatní"),
                               .back = kGreen, .x = 4065, .y = 4380, .width = 3135,
                               .height = 1245, .inTaskbar = false,
                               .border = platform::FormBorder::Sizable, .controlBox = false};
     form.controls = {
-        {.kind = Button{}, .name = QStringLiteral("Command2"), .caption = QStringLiteral("Ok"),
+        {.kind = Button{}, .name = kOkButton, .caption = QStringLiteral("Ok"),
          .x = 1680, .y = 720, .width = 1095, .height = 375, .tooltip = QStringLiteral("Oukej !!"),
          .description = QStringLiteral("Zavře okno s ostatními hráči.")},
-        {.kind = Button{}, .name = QStringLiteral("Command1"), .caption = QStringLiteral("Další"),
+        {.kind = Button{}, .name = kNextButton, .caption = QStringLiteral("Další"),
          .x = 240, .y = 720, .width = 1215, .height = 375,
          .tooltip = QStringLiteral("Další hráč z databáze."),
          .description = QStringLiteral("Ukáže další jméno ze seznamu ostatních hráčů.")},
         // The record counter: it lies wholly under "Ok", so the player never sees it.
-        {.kind = Label{}, .name = QStringLiteral("Label2"),
+        {.kind = Label{}, .name = kCounterLabel,
          .caption = QString::number(kFirstCounter), .x = 2280, .y = 840, .width = 255,
          .height = 255,
          .description = QStringLiteral("Pořadí jména, které se ukáže příště. Leží schované "
                                        "pod tlačítkem Ok.")},
-        {.kind = Label{}, .name = QStringLiteral("Label1"), .x = 120, .y = 120, .width = 3495,
+        {.kind = Label{}, .name = kRecordLabel, .x = 120, .y = 120, .width = 3495,
          .height = 375, .fore = kBlack,
          .description = QStringLiteral("Jméno hráče ze seznamu ostatních, nebo zpráva "
                                        "o chybě.")},
     };
-    form.tabOrder = {QStringLiteral("Command1"), QStringLiteral("Command2")};
+    form.tabOrder = {kNextButton, kOkButton};
     return form;
 }
 
-Form11::Form11() : Form(design())
+OthersWindow::OthersWindow() : Form(design())
 {
-    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this,
+    connect(nextButton(), &QPushButton::clicked, this,
             [this] { showNext(); });
-    connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            [] { platform::WindowManager::instance().close(window::Form11); });
+    connect(okButton(), &QPushButton::clicked, this,
+            [] { platform::WindowManager::instance().close(windowName); });
 }
 
-void Form11::load()
+void OthersWindow::load()
 {
     const OthersReading first = readOthers(1);
-    QLabel *record = label(QStringLiteral("Label1"));
+    QLabel *record = recordLabel();
     if (first.reached && first.last) {
         record->setText(*first.last);
         return;
     }
     record->setText(QStringLiteral("Chyba !!!!"));
     platform::setForeColour(record, kRed);
-    button(QStringLiteral("Command1"))->setEnabled(false);
+    nextButton()->setEnabled(false);
 }
 
-void Form11::showNext()
+void OthersWindow::showNext()
 {
-    QLabel *counter = label(QStringLiteral("Label2"));
+    QLabel *counter = counterLabel();
     bool isNumber = false;
     int number = counter->text().toInt(&isNumber);
     if (!isNumber)
@@ -76,13 +80,33 @@ void Form11::showNext()
     const OthersReading reading = readOthers(number);
     // The label ends on the last record read, even when the file ended early.
     if (reading.last)
-        label(QStringLiteral("Label1"))->setText(*reading.last);
+        recordLabel()->setText(*reading.last);
     if (reading.reached) {
         counter->setText(QString::number(number + 1));
         return;
     }
-    button(QStringLiteral("Command1"))->setEnabled(false);
-    platform::WindowManager::instance().show(window::JO);
+    nextButton()->setEnabled(false);
+    platform::WindowManager::instance().show(EndOfListWindow::windowName);
+}
+
+QPushButton *OthersWindow::okButton() const
+{
+    return button(kOkButton);
+}
+
+QPushButton *OthersWindow::nextButton() const
+{
+    return button(kNextButton);
+}
+
+QLabel *OthersWindow::counterLabel() const
+{
+    return label(kCounterLabel);
+}
+
+QLabel *OthersWindow::recordLabel() const
+{
+    return label(kRecordLabel);
 }
 
 } // namespace ruk

@@ -3,13 +3,20 @@
 
 #include "platform/form.h"
 
+#include <QLineEdit>
+
 namespace ruk {
 
-class Form9 : public platform::Form {
+class NameWindow : public platform::Form {
     Q_OBJECT
 public:
-    Form9();
+    static const QString windowName;
+    NameWindow();
     static platform::FormDesign design();
+
+    QPushButton *okButton() const;
+    QLineEdit *nameBox() const;
+    QLabel *promptLabel() const;
 
 private:
     void confirm();

@@ -1,10 +1,10 @@
 // Top-five window: five red rows over the main window's background.
-#include "form10.h"
+#include "topfivewindow.h"
+#include "background.h"
+#include "colours.h"
 #include "files/scores.h"
-#include "form1.h"
-#include "platform/pictures.h"
+#include "otherswindow.h"
 #include "platform/windowmanager.h"
-#include "windownames.h"
 
 namespace ruk {
 
@@ -15,8 +15,13 @@ using platform::Picture;
 
 namespace {
 
-constexpr QRgb kRed = 0xFFFF0000;
+const QString kOkButton = QStringLiteral("Command2");
+const QString kOthersButton = QStringLiteral("Command1");
+const QString kCongratulationLabel = QStringLiteral("Label16");
+const QString kCup = QStringLiteral("Image1");
+const QString kBackground = QStringLiteral("Image2");
 
+// The rows' labels are numbered: "Label" and the number.
 QString labelName(int number)
 {
     return QStringLiteral("Label%1").arg(number);
@@ -46,56 +51,58 @@ void addRow(std::vector<ControlDesign> &controls, int place)
 
 } // namespace
 
-platform::FormDesign Form10::design()
+const QString TopFiveWindow::windowName = QStringLiteral("Form10");
+
+platform::FormDesign TopFiveWindow::design()
 {
     platform::FormDesign form{
-        .name = window::Form10,
+        .name = windowName,
         .caption = QString(22, QLatin1Char(' ')) + QStringLiteral("Tabulka 5 nejlepších:"),
         .x = 4365, .y = 3765, .width = 4680, .height = 2550, .inTaskbar = false,
         .border = platform::FormBorder::Sizable, .controlBox = false};
     form.controls = {
-        {.kind = Button{}, .name = QStringLiteral("Command2"), .caption = QStringLiteral("Ok"),
+        {.kind = Button{}, .name = kOkButton, .caption = QStringLiteral("Ok"),
          .x = 3000, .y = 1560, .width = 1335, .height = 255,
          .tooltip = QStringLiteral("Ok.... Co dodat ???"),
          .description = QStringLiteral("Zavře tabulku nejlepších.")},
-        {.kind = Button{}, .name = QStringLiteral("Command1"),
+        {.kind = Button{}, .name = kOthersButton,
          .caption = QStringLiteral("Ostatní"), .x = 240, .y = 1560, .width = 2415, .height = 255,
          .description = QStringLiteral("Otevře okno se jmény hráčů, kteří se mezi pět "
                                        "nejlepších nedostali.")},
-        {.kind = Label{}, .name = QStringLiteral("Label16"),
+        {.kind = Label{}, .name = kCongratulationLabel,
          .caption = QStringLiteral("Blahopřejeme 5 nejlepším."), .x = 1560, .y = 2040,
          .width = 3015, .height = 495, .fore = kRed,
          .font = {platform::kSansSerif, 9.75, true, false, true},
          .tooltip = QStringLiteral("Text - Blahopřejeme 5 nejlepším"),
          .description = QStringLiteral("Blahopřání pěti nejlepším hráčům.")},
         {.kind = Picture{.picture = QStringLiteral(":/buttons/pohar.svg")},
-         .name = QStringLiteral("Image1"), .x = 480, .y = 1920, .width = 480, .height = 480,
+         .name = kCup, .x = 480, .y = 1920, .width = 480, .height = 480,
          .tooltip = QStringLiteral("Blahopřejeme 5 nejlepším !!!"),
          .accessibleName = QStringLiteral("Zlatý pohár"),
          .description = QStringLiteral("Obrázek k blahopřání, jen pro ozdobu.")},
     };
     for (int place = 1; place <= kPlaces; ++place)
         addRow(form.controls, place);
-    form.controls.push_back({.kind = Picture{}, .name = QStringLiteral("Image2"), .x = 0, .y = 0,
+    form.controls.push_back({.kind = Picture{}, .name = kBackground, .x = 0, .y = 0,
                              .width = 375, .height = 615,
                              .accessibleName = backgroundName(),
                              .description = backgroundDescription()});
-    form.tabOrder = {QStringLiteral("Command1"), QStringLiteral("Command2")};
+    form.tabOrder = {kOthersButton, kOkButton};
     return form;
 }
 
-Form10::Form10() : Form(design())
+TopFiveWindow::TopFiveWindow() : Form(design())
 {
     auto &windows = platform::WindowManager::instance();
-    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            [&windows] { windows.show(window::Form11); });
-    connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            [&windows] { windows.close(window::Form10); });
+    connect(othersButton(), &QPushButton::clicked, this,
+            [&windows] { windows.show(OthersWindow::windowName); });
+    connect(okButton(), &QPushButton::clicked, this,
+            [&windows] { windows.close(windowName); });
 }
 
-void Form10::load()
+void TopFiveWindow::load()
 {
-    copyMainBackground(label(QStringLiteral("Image2")));
+    copyMainBackground(background());
     // Read once: an open window keeps showing the places it was made with.
     for (int place = 1; place <= kPlaces; ++place) {
         if (const std::optional<PlaceRecord> record = readPlace(place)) {
@@ -105,12 +112,42 @@ void Form10::load()
     }
 }
 
-QLabel *Form10::nameLabel(int place) const
+QPushButton *TopFiveWindow::okButton() const
+{
+    return button(kOkButton);
+}
+
+QPushButton *TopFiveWindow::othersButton() const
+{
+    return button(kOthersButton);
+}
+
+QLabel *TopFiveWindow::congratulationLabel() const
+{
+    return label(kCongratulationLabel);
+}
+
+QLabel *TopFiveWindow::cup() const
+{
+    return label(kCup);
+}
+
+QLabel *TopFiveWindow::background() const
+{
+    return label(kBackground);
+}
+
+QLabel *TopFiveWindow::rankLabel(int place) const
+{
+    return label(rankName(place));
+}
+
+QLabel *TopFiveWindow::nameLabel(int place) const
 {
     return label(nameName(place));
 }
 
-QLabel *Form10::scoreLabel(int place) const
+QLabel *TopFiveWindow::scoreLabel(int place) const
 {
     return label(scoreName(place));
 }

@@ -1,10 +1,9 @@
 // Launcher design table and handlers: each button starts one command line and ignores a failure.
-#include "form7.h"
-#include "form1.h"
-#include "platform/pictures.h"
+#include "launcherwindow.h"
+#include "background.h"
+#include "colours.h"
 #include "platform/programs.h"
 #include "platform/windowmanager.h"
-#include "windownames.h"
 
 namespace ruk {
 
@@ -15,13 +14,15 @@ using platform::Picture;
 using platform::TextBox;
 
 namespace {
-constexpr QRgb kYellow = 0xFFFFFF00;
-constexpr QRgb kWhite = 0xFFFFFFFF;
+const QString kTitleLabel = QStringLiteral("Label1");
+const QString kBackButton = QStringLiteral("Command8");
+const QString kIntroBox = QStringLiteral("Text1");
+const QString kBackground = QStringLiteral("Image1");
 constexpr int kButtonLeft = 120;
 constexpr int kButtonWidth = 2055;
 } // namespace
 
-const std::array<Form7::ProgramButton, 13> &Form7::programButtons()
+const std::array<LauncherWindow::ProgramButton, 13> &LauncherWindow::programButtons()
 {
     // The command lines are those of the old system, letter case and all;
     // the program start finds what stands in for each one here.
@@ -43,7 +44,7 @@ const std::array<Form7::ProgramButton, 13> &Form7::programButtons()
     return buttons;
 }
 
-QString Form7::introText()
+QString LauncherWindow::introText()
 {
     const QString blanks(38, QLatin1Char(' '));
     const QStringList lines{
@@ -60,13 +61,15 @@ QString Form7::introText()
     return text;
 }
 
-platform::FormDesign Form7::design()
+const QString LauncherWindow::windowName = QStringLiteral("Form7");
+
+platform::FormDesign LauncherWindow::design()
 {
-    platform::FormDesign form{.name = window::Form7, .caption = QStringLiteral("Kolbar"),
+    platform::FormDesign form{.name = windowName, .caption = QStringLiteral("Kolbar"),
                               .back = kYellow, .x = 4350, .y = 1575, .width = 2265,
                               .height = 6030, .inTaskbar = false,
                               .controlBox = false, .minButton = false, .maxButton = false};
-    form.controls.push_back({.kind = Label{}, .name = QStringLiteral("Label1"),
+    form.controls.push_back({.kind = Label{}, .name = kTitleLabel,
                              .caption = QStringLiteral("Spustit:"), .x = kButtonLeft, .y = 0,
                              .width = 1935, .height = 255, .fore = kWhite,
                              .font = {platform::kSansSerif, 12},
@@ -80,39 +83,59 @@ platform::FormDesign Form7::design()
                                  .description = QString::fromUtf8(program.description)});
         form.tabOrder.push_back(QString::fromLatin1(program.name));
     }
-    form.controls.push_back({.kind = Button{}, .name = QStringLiteral("Command8"),
+    form.controls.push_back({.kind = Button{}, .name = kBackButton,
                              .caption = QStringLiteral("Zpět"), .x = kButtonLeft, .y = 3840,
                              .width = kButtonWidth, .height = 375,
                              .description = QStringLiteral("Zavře okno Kolbar.")});
     form.controls.push_back({.kind = TextBox{.multiLine = true, .verticalScrollBar = true},
-                             .name = QStringLiteral("Text1"), .caption = introText(),
+                             .name = kIntroBox, .caption = introText(),
                              .x = kButtonLeft, .y = 4320, .width = kButtonWidth, .height = 1695,
                              .accessibleName = QStringLiteral("O Kolbaru"),
                              .description = QStringLiteral("Text o tom, co okno dělá a proč "
                                                            "některý program nemusí jít spustit.")});
-    form.controls.push_back({.kind = Picture{}, .name = QStringLiteral("Image1"), .x = 0, .y = -120,
+    form.controls.push_back({.kind = Picture{}, .name = kBackground, .x = 0, .y = -120,
                              .accessibleName = backgroundName(),
                              .description = backgroundDescription()});
-    form.tabOrder.push_back(QStringLiteral("Command8"));
-    form.tabOrder.push_back(QStringLiteral("Text1"));
+    form.tabOrder.push_back(kBackButton);
+    form.tabOrder.push_back(kIntroBox);
     return form;
 }
 
-Form7::Form7() : Form(design())
+LauncherWindow::LauncherWindow() : Form(design())
 {
-    for (const ProgramButton &program : programButtons()) {
-        const QString commandLine = QString::fromLatin1(program.commandLine);
+    for (std::size_t index = 0; index < programButtons().size(); ++index) {
+        const QString commandLine = QString::fromLatin1(programButtons()[index].commandLine);
         // A program that cannot start is passed over without a word.
-        connect(button(QString::fromLatin1(program.name)), &QPushButton::clicked, this,
+        connect(programButton(index), &QPushButton::clicked, this,
                 [commandLine] { platform::startProgram(commandLine); });
     }
-    connect(button(QStringLiteral("Command8")), &QPushButton::clicked, this,
-            [] { platform::WindowManager::instance().close(window::Form7); });
+    connect(backButton(), &QPushButton::clicked, this,
+            [] { platform::WindowManager::instance().close(windowName); });
 }
 
-void Form7::load()
+QPushButton *LauncherWindow::programButton(std::size_t index) const
 {
-    copyMainBackground(label(QStringLiteral("Image1")));
+    return button(QString::fromLatin1(programButtons().at(index).name));
+}
+
+QPushButton *LauncherWindow::backButton() const
+{
+    return button(kBackButton);
+}
+
+QPlainTextEdit *LauncherWindow::introBox() const
+{
+    return controlAs<QPlainTextEdit>(kIntroBox);
+}
+
+QLabel *LauncherWindow::background() const
+{
+    return label(kBackground);
+}
+
+void LauncherWindow::load()
+{
+    copyMainBackground(background());
 }
 
 } // namespace ruk

@@ -8,10 +8,11 @@
 
 namespace ruk {
 
-class Form5 : public platform::Form {
+class ClockWindow : public platform::Form {
     Q_OBJECT
 public:
-    Form5();
+    static const QString windowName;
+    ClockWindow();
     static platform::FormDesign design();
 
     // Where the clock reads the local date and time. Tests give a clock of
@@ -19,8 +20,13 @@ public:
     using Clock = std::function<QDateTime()>;
     static void setClock(Clock clock);
 
+    QPushButton *okButton() const;
+    QLabel *timeLabel() const;
+    QLabel *dateLabel() const;
+    platform::Timer *clockTimer() const;
+
 private:
-    void tickTimer1();
+    void tick();
 
     QLabel *m_time = nullptr;
     QLabel *m_date = nullptr;

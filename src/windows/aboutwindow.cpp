@@ -1,12 +1,11 @@
 // About window design table and handlers; the registry lookup of the information tool.
-#include "frmabout.h"
-#include "form1.h"
+#include "aboutwindow.h"
+#include "background.h"
+#include "colours.h"
 #include "platform/filetest.h"
 #include "platform/messagebox.h"
-#include "platform/pictures.h"
 #include "platform/programs.h"
 #include "platform/windowmanager.h"
-#include "windownames.h"
 
 namespace ruk {
 
@@ -16,7 +15,16 @@ using platform::Label;
 using platform::Picture;
 
 namespace {
-constexpr QRgb kWhite = 0xFFFFFFFF;
+const QString kOkButton = QStringLiteral("cmdOK");
+const QString kSysInfoButton = QStringLiteral("cmdSysInfo");
+const QString kIcon = QStringLiteral("Image1");
+const QString kArtLabel = QStringLiteral("Label1");
+const QString kDescriptionLabel = QStringLiteral("lblDescription");
+const QString kTitleLabel = QStringLiteral("lblTitle");
+const QString kVersionLabel = QStringLiteral("lblVersion");
+const QString kDisclaimerLabel = QStringLiteral("lblDisclaimer");
+const QString kBackground = QStringLiteral("Image2");
+const QString kBlinkTimer = QStringLiteral("Timer1");
 
 // Query and set values, create and list sub-keys, be notified, create links
 // and read the key's security: the rights the lookup has always asked for.
@@ -30,27 +38,27 @@ constexpr int kValueBufferSize = 1024;
 const QString kToolKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString kToolFolderKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 
-ControlDesign whiteLabel(const char *name, const QString &caption, int x, int y, int width,
+ControlDesign whiteLabel(const QString &name, const QString &caption, int x, int y, int width,
                          int height, const QString &description)
 {
-    return {.kind = Label{}, .name = QString::fromLatin1(name), .caption = caption, .x = x,
+    return {.kind = Label{}, .name = name, .caption = caption, .x = x,
             .y = y, .width = width, .height = height, .fore = kWhite, .description = description};
 }
 } // namespace
 
-QString FrmAbout::caption()
+QString AboutWindow::caption()
 {
     return QStringLiteral("O programu RUK");
 }
 
-QString FrmAbout::titleText()
+QString AboutWindow::titleText()
 {
     // The blanks push the second part onto the label's second line.
     return QStringLiteral("RUK") + QString(71, QLatin1Char(' '))
            + QStringLiteral("(Windows UB) Pro OS MS WINDOWS 95/98/NT");
 }
 
-QString FrmAbout::disclaimerText()
+QString AboutWindow::disclaimerText()
 {
     // The runs of blanks break the notice into its lines in the label.
     return QStringLiteral("Upozornění:") + QString(62, QLatin1Char(' '))
@@ -63,56 +71,107 @@ QString FrmAbout::disclaimerText()
            + QStringLiteral("Program smíte volně šířit, ale jen celý, beze změn a zdarma.");
 }
 
-platform::FormDesign FrmAbout::design()
+const QString AboutWindow::windowName = QStringLiteral("frmAbout");
+
+platform::FormDesign AboutWindow::design()
 {
-    platform::FormDesign form{.name = window::frmAbout, .caption = caption(), .back = 0xFF0000C0,
+    platform::FormDesign form{.name = windowName, .caption = caption(), .back = kDarkBlue,
                               .x = 2340, .y = 1935, .width = 4920, .height = 3645,
                               .inTaskbar = false,
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
-        {.kind = Button{.isDefault = true, .isCancel = true}, .name = QStringLiteral("cmdOK"),
+        {.kind = Button{.isDefault = true, .isCancel = true}, .name = kOkButton,
          .caption = QStringLiteral("OK"), .x = 3600, .y = 3240, .width = 1260, .height = 345,
          .description = QStringLiteral("Zavře okno O programu.")},
-        {.kind = Button{}, .name = QStringLiteral("cmdSysInfo"),
+        {.kind = Button{}, .name = kSysInfoButton,
          .caption = QStringLiteral("&System Info..."), .x = 3600, .y = 3000, .width = 1245,
          .height = 225,
          .description = QStringLiteral("Spustí systémový nástroj s informacemi o počítači.")},
         {.kind = Picture{.picture = QStringLiteral(":/icons/ruk-48.png")},
-         .name = QStringLiteral("Image1"), .x = 120, .y = 240, .width = 720, .height = 720,
+         .name = kIcon, .x = 120, .y = 240, .width = 720, .height = 720,
          .accessibleName = QStringLiteral("Ikona hry RUK"),
          .description = QStringLiteral("Ikona programu, jen pro ozdobu.")},
-        whiteLabel("Label1", QStringLiteral("Šipky i logo nakreslil také autor programu."), 480,
+        whiteLabel(kArtLabel, QStringLiteral("Šipky i logo nakreslil také autor programu."), 480,
                    1440, 4935, 375, QStringLiteral("Kdo nakreslil obrázky.")),
-        whiteLabel("lblDescription", QStringLiteral("Program napsal jeho autor v roce 1999."),
+        whiteLabel(kDescriptionLabel, QStringLiteral("Program napsal jeho autor v roce 1999."),
                    1050, 1125, 3885, 210, QStringLiteral("Kdo program napsal.")),
-        whiteLabel("lblTitle", titleText(), 1050, 240, 3885, 480,
+        whiteLabel(kTitleLabel, titleText(), 1050, 240, 3885, 480,
                    QStringLiteral("Název programu a systémy, pro které je určen.")),
-        whiteLabel("lblVersion", QStringLiteral("Verze 1.1"), 1050, 780, 3885, 225,
+        whiteLabel(kVersionLabel, QStringLiteral("Verze 1.1"), 1050, 780, 3885, 225,
                    QStringLiteral("Verze programu.")),
-        whiteLabel("lblDisclaimer", disclaimerText(), 240, 1800, 4215, 1425,
+        whiteLabel(kDisclaimerLabel, disclaimerText(), 240, 1800, 4215, 1425,
                    QStringLiteral("Upozornění o záruce a šíření programu.")),
-        {.kind = Picture{}, .name = QStringLiteral("Image2"), .x = 0, .y = -120,
+        {.kind = Picture{}, .name = kBackground, .x = 0, .y = -120,
          .accessibleName = backgroundName(), .description = backgroundDescription()},
     };
-    form.tabOrder = {QStringLiteral("cmdOK"), QStringLiteral("cmdSysInfo")};
+    form.tabOrder = {kOkButton, kSysInfoButton};
     return form;
 }
 
-FrmAbout::FrmAbout() : Form(design())
+AboutWindow::AboutWindow() : Form(design())
 {
-    connect(button(QStringLiteral("cmdOK")), &QPushButton::clicked, this,
-            [] { platform::WindowManager::instance().close(window::frmAbout); });
-    connect(button(QStringLiteral("cmdSysInfo")), &QPushButton::clicked, this,
-            [this] { startSysInfo(this); });
-    addTimer(QStringLiteral("Timer1"), 750, [this] { tickTimer1(); });
+    connect(okButton(), &QPushButton::clicked, this,
+            [] { platform::WindowManager::instance().close(windowName); });
+    connect(sysInfoButton(), &QPushButton::clicked, this, [this] { startSysInfo(this); });
+    addTimer(kBlinkTimer, 750, [this] { blinkCaption(); });
 }
 
-void FrmAbout::load()
+void AboutWindow::load()
 {
-    copyMainBackground(label(QStringLiteral("Image2")));
+    copyMainBackground(background());
 }
 
-void FrmAbout::tickTimer1()
+QPushButton *AboutWindow::okButton() const
+{
+    return button(kOkButton);
+}
+
+QPushButton *AboutWindow::sysInfoButton() const
+{
+    return button(kSysInfoButton);
+}
+
+QLabel *AboutWindow::icon() const
+{
+    return label(kIcon);
+}
+
+QLabel *AboutWindow::artLabel() const
+{
+    return label(kArtLabel);
+}
+
+QLabel *AboutWindow::descriptionLabel() const
+{
+    return label(kDescriptionLabel);
+}
+
+QLabel *AboutWindow::titleLabel() const
+{
+    return label(kTitleLabel);
+}
+
+QLabel *AboutWindow::versionLabel() const
+{
+    return label(kVersionLabel);
+}
+
+QLabel *AboutWindow::disclaimerLabel() const
+{
+    return label(kDisclaimerLabel);
+}
+
+QLabel *AboutWindow::background() const
+{
+    return label(kBackground);
+}
+
+platform::Timer *AboutWindow::blinkTimer() const
+{
+    return timer(kBlinkTimer);
+}
+
+void AboutWindow::blinkCaption()
 {
     if (windowTitle() == caption())
         setWindowTitle(QStringLiteral(" "));

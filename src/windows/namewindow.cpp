@@ -1,11 +1,11 @@
 // Name entry: "Ok" ranks the score the main window shows at that moment.
-#include "form9.h"
+#include "namewindow.h"
 #include "files/scores.h"
+#include "gamewindows.h"
 #include "platform/windowmanager.h"
-#include "windownames.h"
+#include "topfivewindow.h"
 
 #include <QDateTime>
-#include <QLineEdit>
 
 namespace ruk {
 
@@ -13,56 +13,76 @@ using platform::Button;
 using platform::Label;
 using platform::TextBox;
 
-platform::FormDesign Form9::design()
+namespace {
+const QString kOkButton = QStringLiteral("Command1");
+const QString kNameBox = QStringLiteral("Text1");
+const QString kPromptLabel = QStringLiteral("Label1");
+} // namespace
+
+const QString NameWindow::windowName = QStringLiteral("Form9");
+
+platform::FormDesign NameWindow::design()
 {
-    platform::FormDesign form{.name = window::Form9, .caption = QStringLiteral("Jméno"),
+    platform::FormDesign form{.name = windowName, .caption = QStringLiteral("Jméno"),
                               .x = 4965, .y = 4680, .width = 2970, .height = 1185,
                               .inTaskbar = false,
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
         // Not a default button: filing cannot be undone, so Enter in the name
         // box does nothing; the player has to press "Ok" itself.
-        {.kind = Button{}, .name = QStringLiteral("Command1"),
+        {.kind = Button{}, .name = kOkButton,
          .caption = QStringLiteral("Ok"), .x = 480, .y = 840, .width = 1815, .height = 255,
          .tooltip = QStringLiteral(
              "Potvrdí jméno a uloží ho do databáze osob, které tuto hru někdy hráli."),
          .description = QStringLiteral("Zapíše vaše body pod tímto jménem do tabulky hráčů "
                                        "a ukáže pět nejlepších.")},
-        {.kind = TextBox{}, .name = QStringLiteral("Text1"), .caption = QStringLiteral("NONAME"),
+        {.kind = TextBox{}, .name = kNameBox, .caption = QStringLiteral("NONAME"),
          .x = 120, .y = 360, .width = 2655, .height = 285,
          .tooltip = QStringLiteral("Zde zadej své jméno"),
          .accessibleName = QStringLiteral("Jméno hráče"),
          .description = QStringLiteral("Sem napište jméno, pod kterým se vaše body "
                                        "zapíšou.")},
-        {.kind = Label{}, .name = QStringLiteral("Label1"),
+        {.kind = Label{}, .name = kPromptLabel,
          .caption = QStringLiteral("Zde zadej své jméno"), .x = 120, .y = 120, .width = 2295,
          .height = 255, .description = QStringLiteral("Výzva k zadání jména.")},
     };
-    form.tabOrder = {QStringLiteral("Text1"), QStringLiteral("Command1")};
+    form.tabOrder = {kNameBox, kOkButton};
     return form;
 }
 
-Form9::Form9() : Form(design())
+NameWindow::NameWindow() : Form(design())
 {
     // The proposed name is selected, so a player who types replaces it
     // instead of adding to it. Only a new window does this: "Finish" while
     // it is open keeps what was typed.
-    controlAs<QLineEdit>(QStringLiteral("Text1"))->selectAll();
-    connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { confirm(); });
+    nameBox()->selectAll();
+    connect(okButton(), &QPushButton::clicked, this, [this] { confirm(); });
 }
 
-void Form9::confirm()
+QPushButton *NameWindow::okButton() const
+{
+    return button(kOkButton);
+}
+
+QLineEdit *NameWindow::nameBox() const
+{
+    return controlAs<QLineEdit>(kNameBox);
+}
+
+QLabel *NameWindow::promptLabel() const
+{
+    return label(kPromptLabel);
+}
+
+void NameWindow::confirm()
 {
     auto &windows = platform::WindowManager::instance();
     // The score is read now, not at "Finish": the player may have played on.
     // Without a main window there is no score to file.
-    if (platform::Form *main = windows.find(window::Form1)) {
-        if (const QLabel *score = main->label(QStringLiteral("Label89")))
-            rankResult(score->text(), controlAs<QLineEdit>(QStringLiteral("Text1"))->text(),
-                       QDateTime::currentDateTime());
-    }
-    windows.show(window::Form10);
-    windows.close(window::Form9);
+    if (const std::optional<QString> score = mainScore())
+        rankResult(*score, nameBox()->text(), QDateTime::currentDateTime());
+    windows.show(TopFiveWindow::windowName);
+    windows.close(windowName);
 }
 
 } // namespace ruk

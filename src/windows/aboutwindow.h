@@ -6,10 +6,11 @@
 
 namespace ruk {
 
-class FrmAbout : public platform::Form {
+class AboutWindow : public platform::Form {
     Q_OBJECT
 public:
-    FrmAbout();
+    static const QString windowName;
+    AboutWindow();
     static platform::FormDesign design();
     static QString caption();
     static QString titleText();
@@ -17,8 +18,19 @@ public:
 
     void load() override;
 
+    QPushButton *okButton() const;
+    QPushButton *sysInfoButton() const;
+    QLabel *icon() const;
+    QLabel *artLabel() const;
+    QLabel *descriptionLabel() const;
+    QLabel *titleLabel() const;
+    QLabel *versionLabel() const;
+    QLabel *disclaimerLabel() const;
+    QLabel *background() const;
+    platform::Timer *blinkTimer() const;
+
 private:
-    void tickTimer1();
+    void blinkCaption();
 };
 
 // Reads one registry value. Found: true, and a text value becomes its text,

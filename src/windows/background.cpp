@@ -1,0 +1,44 @@
+// Copies of the main window's background: the picture it handed over, while it is open.
+#include "background.h"
+#include "gamewindows.h"
+#include "platform/form.h"
+#include "platform/pictures.h"
+#include "platform/windowmanager.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace ruk {
+
+namespace {
+QPointer<const QLabel> &mainPicture()
+{
+    static QPointer<const QLabel> picture;
+    return picture;
+}
+} // namespace
+
+void setMainBackground(const QLabel *picture)
+{
+    mainPicture() = picture;
+}
+
+void copyMainBackground(QLabel *to)
+{
+    // A main window that has been closed but not yet deleted is no longer there to copy.
+    const QLabel *picture = mainPicture();
+    if (picture && picture->window() == platform::WindowManager::instance().find(mainWindowName))
+        platform::copyPicture(picture, to);
+}
+
+QString backgroundName()
+{
+    return QStringLiteral("Obrázek v pozadí");
+}
+
+QString backgroundDescription()
+{
+    return QStringLiteral("Obrázek pozadí z hlavního okna, jen pro ozdobu.");
+}
+
+} // namespace ruk
