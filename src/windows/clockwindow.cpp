@@ -95,6 +95,21 @@ QLabel *ClockWindow::dateLabel() const
     return label(kDateLabel);
 }
 
+QLabel *ClockWindow::timeCaption() const
+{
+    return label(kTimeCaption);
+}
+
+QLabel *ClockWindow::dateCaption() const
+{
+    return label(kDateCaption);
+}
+
+QLabel *ClockWindow::starfield() const
+{
+    return label(kStarfield);
+}
+
 platform::Timer *ClockWindow::clockTimer() const
 {
     return timer(kClockTimer);

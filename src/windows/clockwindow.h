@@ -23,6 +23,9 @@ public:
     QPushButton *okButton() const;
     QLabel *timeLabel() const;
     QLabel *dateLabel() const;
+    QLabel *timeCaption() const;
+    QLabel *dateCaption() const;
+    QLabel *starfield() const;
     platform::Timer *clockTimer() const;
 
 private:

@@ -118,6 +118,11 @@ QPushButton *LauncherWindow::programButton(std::size_t index) const
     return button(QString::fromLatin1(programButtons().at(index).name));
 }
 
+QLabel *LauncherWindow::titleLabel() const
+{
+    return label(kTitleLabel);
+}
+
 QPushButton *LauncherWindow::backButton() const
 {
     return button(kBackButton);

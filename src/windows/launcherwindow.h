@@ -27,6 +27,7 @@ public:
 
     // The button that starts programButtons()[index].
     QPushButton *programButton(std::size_t index) const;
+    QLabel *titleLabel() const;
     QPushButton *backButton() const;
     QPlainTextEdit *introBox() const;
     QLabel *background() const;

@@ -281,7 +281,7 @@ void TestPlatform::closeDropsStateAndTimers()
     WindowManager &windows = WindowManager::instance();
     Form *form = windows.show(QStringLiteral("Pile"));
     int ticks = 0;
-    QPointer<Timer> timer = form->addTimer(QStringLiteral("Timer1"), 1, [&ticks] { ++ticks; });
+    QPointer<Timer> timer = form->addTimer(QStringLiteral("Ticker"), 1, [&ticks] { ++ticks; });
     form->label(QStringLiteral("LabelTop"))->setText(QStringLiteral("changed"));
     hub().advance(2);
     QCOMPARE(ticks, 2);

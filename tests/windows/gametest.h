@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QStyle>
 #include <QTest>
+#include <functional>
 #include <optional>
 
 namespace gametest {
@@ -84,6 +85,19 @@ private:
     std::optional<testfiles::ScratchDirectory> m_scratch;
 };
 
+// One control of a window, reached through the window's accessor; lets a table
+// of test rows name controls without their design names.
+using ControlOf = std::function<QWidget *(platform::Form *)>;
+
+template <class Window, auto accessor>
+ControlOf controlOf()
+{
+    return [](platform::Form *form) -> QWidget * {
+        auto *window = qobject_cast<Window *>(form);
+        return window ? (window->*accessor)() : nullptr;
+    };
+}
+
 // A window of the game by its class: shown (made if need be), or found if open.
 template <class Window>
 Window *show()
@@ -125,6 +139,13 @@ inline void click(platform::Form *form, const QString &control)
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
+// Clicks a control the test reached through its window's accessor.
+inline void click(QWidget *control)
+{
+    QVERIFY(control);
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
 // Clicks whatever the player would hit at a spot given in twips.
 inline QWidget *clickAtTwips(platform::Form *form, int x, int y)
 {
@@ -149,3 +170,5 @@ inline QColor letterColour(QLabel *label)
 }
 
 } // namespace gametest
+
+Q_DECLARE_METATYPE(gametest::ControlOf)

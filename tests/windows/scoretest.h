@@ -44,11 +44,6 @@ inline QStringList fileLines(const QString &name)
     return text.split(QStringLiteral("\r\n"));
 }
 
-inline QLineEdit *nameBox(platform::Form *form9)
-{
-    return form9->controlAs<QLineEdit>(QStringLiteral("Text1"));
-}
-
 // A main window whose score label shows the given score once the counts have ticked.
 inline ruk::Form1 *mainWithScore(int score)
 {
@@ -64,12 +59,12 @@ inline void finishAs(const QString &name)
 {
     using namespace gametest;
     click(mainWindow(), QStringLiteral("Command60"));
-    platform::Form *form9 = windows().find(ruk::NameWindow::windowName);
+    ruk::NameWindow *form9 = find<ruk::NameWindow>();
     QVERIFY(form9);
     // insert() rather than typed keys: test keys cannot carry letters like "ž".
-    nameBox(form9)->selectAll();
-    nameBox(form9)->insert(name);
-    click(form9, QStringLiteral("Command1"));
+    form9->nameBox()->selectAll();
+    form9->nameBox()->insert(name);
+    click(form9->okButton());
 }
 
 } // namespace scoretest

@@ -31,31 +31,31 @@ private:
 void TestClock::design()
 {
     showMain();
-    platform::Form *clock = windows().show(ruk::ClockWindow::windowName);
+    ClockWindow *clock = show<ClockWindow>();
     QCOMPARE(clock->windowTitle(), QString(29, QLatin1Char(' ')) + QStringLiteral("Hodiny"));
     QCOMPARE(clock->geometry(), platform::twipsRect(4665, 4365, 4680, 1755));
     QCOMPARE(clock->windowType(), Qt::Window); // in the task bar
     QVERIFY(!(clock->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                                       | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
-    QCOMPARE(caption(clock, "Label4"), QStringLiteral("11:11:11"));
-    QCOMPARE(caption(clock, "Label3"), QStringLiteral("5-5-555"));
-    QCOMPARE(caption(clock, "Label2"), QStringLiteral("Čas:"));
-    QCOMPARE(caption(clock, "Label1"), QStringLiteral("Datum:"));
-    QCOMPARE(letterColour(clock->label(QStringLiteral("Label4"))), QColor(Qt::yellow));
-    QCOMPARE(letterColour(clock->label(QStringLiteral("Label1"))), QColor(Qt::red));
-    QCOMPARE(clock->label(QStringLiteral("Label1"))->toolTip(), QStringLiteral("Text"));
-    QCOMPARE(clock->button(QStringLiteral("Command1"))->text(), QStringLiteral("Ok"));
-    QCOMPARE(clock->button(QStringLiteral("Command1"))->toolTip(), QStringLiteral("Pryč s tímto oknem."));
-    QCOMPARE(clock->focusWidget()->objectName(), QStringLiteral("Command1"));
+    QCOMPARE(clock->timeLabel()->text(), QStringLiteral("11:11:11"));
+    QCOMPARE(clock->dateLabel()->text(), QStringLiteral("5-5-555"));
+    QCOMPARE(clock->timeCaption()->text(), QStringLiteral("Čas:"));
+    QCOMPARE(clock->dateCaption()->text(), QStringLiteral("Datum:"));
+    QCOMPARE(letterColour(clock->timeLabel()), QColor(Qt::yellow));
+    QCOMPARE(letterColour(clock->dateCaption()), QColor(Qt::red));
+    QCOMPARE(clock->dateCaption()->toolTip(), QStringLiteral("Text"));
+    QCOMPARE(clock->okButton()->text(), QStringLiteral("Ok"));
+    QCOMPARE(clock->okButton()->toolTip(), QStringLiteral("Pryč s tímto oknem."));
+    QCOMPARE(clock->focusWidget(), clock->okButton());
 
     // The starfield is the clock's own picture, stretched over the whole window.
-    QLabel *sky = clock->label(QStringLiteral("Image1"));
+    QLabel *sky = clock->starfield();
     QCOMPARE(sky->geometry(), platform::twipsRect(0, 0, 4725, 2205));
     QVERIFY(sky->hasScaledContents());
     QCOMPARE(sky->pixmap().deviceIndependentSize().toSize(), QSize(131, 107));
     // The labels are drawn over it: the date is what lies under its own letters.
-    QCOMPARE(clock->childAt(platform::twipsPoint(720 + 60, 360 + 150)), clock->label(QStringLiteral("Label3")));
-    QCOMPARE(clock->timer(QStringLiteral("Timer1"))->interval(), 1);
+    QCOMPARE(clock->childAt(platform::twipsPoint(720 + 60, 360 + 150)), clock->dateLabel());
+    QCOMPARE(clock->clockTimer()->interval(), 1);
 }
 
 void TestClock::texts_data()
@@ -76,10 +76,10 @@ void TestClock::texts()
     QFETCH(QDateTime, now);
     m_now = now;
     showMain();
-    platform::Form *clock = windows().show(ruk::ClockWindow::windowName);
+    ClockWindow *clock = show<ClockWindow>();
     timers().advance(1);
-    QTEST(caption(clock, "Label4"), "time");
-    QTEST(caption(clock, "Label3"), "date");
+    QTEST(clock->timeLabel()->text(), "time");
+    QTEST(clock->dateLabel()->text(), "date");
 }
 
 void TestClock::firstTickOneIntervalAfterOpening()
@@ -87,27 +87,27 @@ void TestClock::firstTickOneIntervalAfterOpening()
     m_now = QDateTime(QDate(1999, 11, 12), QTime(17, 5, 0));
     showMain();
     timers().advance(10);
-    platform::Form *clock = windows().show(ruk::ClockWindow::windowName);
-    QCOMPARE(caption(clock, "Label4"), QStringLiteral("11:11:11"));
+    ClockWindow *clock = show<ClockWindow>();
+    QCOMPARE(clock->timeLabel()->text(), QStringLiteral("11:11:11"));
     timers().advance(1);
-    QCOMPARE(caption(clock, "Label4"), QStringLiteral("17:05:00"));
+    QCOMPARE(clock->timeLabel()->text(), QStringLiteral("17:05:00"));
 }
 
 void TestClock::followsTheSystemsTimeAndNewDay()
 {
     m_now = QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59));
     showMain();
-    platform::Form *clock = windows().show(ruk::ClockWindow::windowName);
+    ClockWindow *clock = show<ClockWindow>();
     timers().advance(1);
-    QCOMPARE(caption(clock, "Label3"), QStringLiteral("12-31-1999"));
+    QCOMPARE(clock->dateLabel()->text(), QStringLiteral("12-31-1999"));
     m_now = m_now.addSecs(1); // midnight: the new day at the next tick
     timers().advance(1);
-    QCOMPARE(caption(clock, "Label4"), QStringLiteral("00:00:00"));
-    QCOMPARE(caption(clock, "Label3"), QStringLiteral("01-01-2000"));
+    QCOMPARE(clock->timeLabel()->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(clock->dateLabel()->text(), QStringLiteral("01-01-2000"));
     m_now = QDateTime(QDate(1998, 3, 4), QTime(5, 6, 7)); // the system's clock set back
     timers().advance(1);
-    QCOMPARE(caption(clock, "Label4"), QStringLiteral("05:06:07"));
-    QCOMPARE(caption(clock, "Label3"), QStringLiteral("03-04-1998"));
+    QCOMPARE(clock->timeLabel()->text(), QStringLiteral("05:06:07"));
+    QCOMPARE(clock->dateLabel()->text(), QStringLiteral("03-04-1998"));
 }
 
 void TestClock::gameGoesOnWhileOpen()
@@ -124,17 +124,17 @@ void TestClock::gameGoesOnWhileOpen()
 void TestClock::okClosesAndStopsTheTimer()
 {
     showMain();
-    platform::Form *clock = windows().show(ruk::ClockWindow::windowName);
-    QPointer<platform::Timer> timer = clock->timer(QStringLiteral("Timer1"));
-    click(clock, QStringLiteral("Command1"));
+    ClockWindow *clock = show<ClockWindow>();
+    QPointer<platform::Timer> timer = clock->clockTimer();
+    click(clock->okButton());
     QVERIFY(!windows().find(ruk::ClockWindow::windowName));
     QVERIFY(!timer || !timer->isRunning());
     timers().advance(5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!timer);
     // Opened again it starts from its design.
-    clock = windows().show(ruk::ClockWindow::windowName);
-    QCOMPARE(caption(clock, "Label4"), QStringLiteral("11:11:11"));
+    clock = show<ClockWindow>();
+    QCOMPARE(clock->timeLabel()->text(), QStringLiteral("11:11:11"));
 }
 
 QTEST_MAIN(TestClock)

@@ -44,14 +44,16 @@ double percentile(std::vector<double> values, double share)
 
 // Texts whose colour and ground are both part of the game's look, with no
 // picture of ours between them: red on a green window stays as it is.
-bool fixedPair(const QString &window, const QString &control)
+bool fixedPair(platform::Form *window, const QString &control)
 {
-    static const QStringList pairs{
-        ruk::LoadErrorWindow::windowName + QStringLiteral("/Label1"),  // "Nastala jakási chyba v načítání." red on green
-        ruk::EndOfListWindow::windowName + QStringLiteral("/Label1"),     // "Jsi na konci databáze...." red on green
-        ruk::OthersWindow::windowName + QStringLiteral("/Label1"), // "Chyba !!!!" red on green
-    };
-    return pairs.contains(window + QLatin1Char('/') + control);
+    QWidget *fixed = nullptr;
+    // "Nastala jakási chyba v načítání." and "Jsi na konci databáze...." red on green
+    if (auto *notice = qobject_cast<ruk::Notice *>(window))
+        fixed = notice->messageLabel();
+    // "Chyba !!!!" red on green
+    else if (auto *others = qobject_cast<ruk::OthersWindow *>(window))
+        fixed = others->recordLabel();
+    return fixed && fixed->objectName() == control;
 }
 
 // A control that shows a text in a colour of its own, and where that text lies.
@@ -253,7 +255,7 @@ void TestContrast::textsOverPictures()
                                  .arg(reading.ratio, 0, 'f', 2);
         qInfo("%s", qPrintable(line));
         if (reading.ratio < kLeast
-            && !fixedPair(window, reading.where.section(QLatin1Char('/'), 1)))
+            && !fixedPair(form, reading.where.section(QLatin1Char('/'), 1)))
             faint.append(line);
     }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));

@@ -47,18 +47,18 @@ void TestExtraWindows::textLengths()
 void TestExtraWindows::backgroundSurvivesPictureBonus_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("picture");
+    QTest::addColumn<ControlOf>("picture");
     QTest::addColumn<QPoint>("place"); // twips
-    QTest::newRow("launcher") << ruk::LauncherWindow::windowName << "Image1" << QPoint(0, -120);
-    QTest::newRow("help") << ruk::HelpWindow::windowName << "Image1" << QPoint(0, 0);
-    QTest::newRow("history") << ruk::HistoryWindow::windowName << "Image1" << QPoint(0, 0);
-    QTest::newRow("about") << ruk::AboutWindow::windowName << "Image2" << QPoint(0, -120);
+    QTest::newRow("launcher") << ruk::LauncherWindow::windowName << controlOf<ruk::LauncherWindow, &ruk::LauncherWindow::background>() << QPoint(0, -120);
+    QTest::newRow("help") << ruk::HelpWindow::windowName << controlOf<ruk::HelpWindow, &ruk::HelpWindow::background>() << QPoint(0, 0);
+    QTest::newRow("history") << ruk::HistoryWindow::windowName << controlOf<ruk::HistoryWindow, &ruk::HistoryWindow::background>() << QPoint(0, 0);
+    QTest::newRow("about") << ruk::AboutWindow::windowName << controlOf<ruk::AboutWindow, &ruk::AboutWindow::background>() << QPoint(0, -120);
 }
 
 void TestExtraWindows::backgroundSurvivesPictureBonus()
 {
     QFETCH(QString, window);
-    QFETCH(QString, picture);
+    QFETCH(ControlOf, picture);
     QFETCH(QPoint, place);
     ruk::Form1 *main = showMain();
     const QImage background = main->label(QStringLiteral("Image1"))->pixmap().toImage();
@@ -67,7 +67,7 @@ void TestExtraWindows::backgroundSurvivesPictureBonus()
     QVERIFY(!main->rect().intersects(main->control(QStringLiteral("Image1"))->geometry()));
 
     platform::Form *form = windows().show(window);
-    QLabel *copy = form->label(picture);
+    auto *copy = qobject_cast<QLabel *>(picture(form));
     QVERIFY(copy);
     QCOMPARE(copy->pixmap().toImage(), background);
     // Natural size from its corner, beneath everything, covering the window.

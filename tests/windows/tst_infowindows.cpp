@@ -47,14 +47,14 @@ void TestInfoWindows::designs_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QColor>("back");
     QTest::addColumn<bool>("inTaskbar");
-    QTest::addColumn<QString>("focused");
+    QTest::addColumn<ControlOf>("focused");
     QTest::newRow("help") << ruk::HelpWindow::windowName << "Jak hrát ?" << platform::twipsRect(6195, 1875, 4680, 3195)
-                          << QColor(Qt::yellow) << true << "Text1";
+                          << QColor(Qt::yellow) << true << controlOf<ruk::HelpWindow, &ruk::HelpWindow::textBox>();
     QTest::newRow("history") << ruk::HistoryWindow::windowName << "History:" << platform::twipsRect(3735, 2505, 5325, 3600)
-                             << QColor(Qt::yellow) << true << "Command1";
+                             << QColor(Qt::yellow) << true << controlOf<ruk::HistoryWindow, &ruk::HistoryWindow::closeButton>();
     QTest::newRow("about") << ruk::AboutWindow::windowName << "O programu RUK"
                            << platform::twipsRect(2340, 1935, 4920, 3645) << QColor(0x00, 0x00, 0xC0)
-                           << false << "cmdOK";
+                           << false << controlOf<ruk::AboutWindow, &ruk::AboutWindow::okButton>();
 }
 
 void TestInfoWindows::designs()
@@ -69,14 +69,15 @@ void TestInfoWindows::designs()
     QTEST(form->windowType() == Qt::Window, "inTaskbar");
     QVERIFY(!(form->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                                      | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
-    QTEST(form->focusWidget()->objectName(), "focused");
+    QFETCH(ControlOf, focused);
+    QCOMPARE(form->focusWidget(), focused(form));
 }
 
 void TestInfoWindows::helpStartsInItsText()
 {
     showMain();
-    platform::Form *help = windows().show(ruk::HelpWindow::windowName);
-    auto *text = help->controlAs<QPlainTextEdit>(QStringLiteral("Text1"));
+    ruk::HelpWindow *help = show<ruk::HelpWindow>();
+    QPlainTextEdit *text = help->textBox();
     QVERIFY(text);
     QCOMPARE(help->focusWidget(), text);
     QVERIFY(!text->isReadOnly());
@@ -86,15 +87,15 @@ void TestInfoWindows::helpStartsInItsText()
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QCOMPARE(text->toPlainText(), shown);
     QCOMPARE(text->document()->blockCount(), 15); // 14 lines and the empty one after the last break
-    QCOMPARE(help->button(QStringLiteral("Command1"))->text(), QStringLiteral("Zpět"));
+    QCOMPARE(help->closeButton()->text(), QStringLiteral("Zpět"));
 }
 
 void TestInfoWindows::zpetBringsTheMainWindowBack()
 {
     ruk::Form1 *main = showMain();
-    platform::Form *help = windows().show(ruk::HelpWindow::windowName);
+    ruk::HelpWindow *help = show<ruk::HelpWindow>();
     QTRY_COMPARE(QApplication::activeWindow(), help);
-    click(help, QStringLiteral("Command1"));
+    click(help->closeButton());
     QVERIFY(!windows().find(ruk::HelpWindow::windowName));
     QCOMPARE(mainWindow(), main); // brought back, not built anew
     QTRY_COMPARE(QApplication::activeWindow(), main);
@@ -106,7 +107,8 @@ void TestInfoWindows::budizAndOkCloseOnlyTheirWindow()
     for (const QString &name : {ruk::HistoryWindow::windowName, ruk::AboutWindow::windowName}) {
         windows().show(ruk::HelpWindow::windowName);
         platform::Form *form = windows().show(name);
-        click(form, name == ruk::HistoryWindow::windowName ? QStringLiteral("Command1") : QStringLiteral("cmdOK"));
+        click(name == ruk::HistoryWindow::windowName ? qobject_cast<ruk::HistoryWindow *>(form)->closeButton()
+                                                      : qobject_cast<ruk::AboutWindow *>(form)->okButton());
         QVERIFY2(!windows().find(name), qPrintable(name));
         QVERIFY(windows().find(ruk::HelpWindow::windowName));
         QVERIFY(mainWindow());
@@ -119,14 +121,14 @@ void TestInfoWindows::editsAreLostOnClose()
     showMain();
     for (const QString &name : {ruk::HelpWindow::windowName, ruk::HistoryWindow::windowName}) {
         platform::Form *form = windows().show(name);
-        auto *text = form->controlAs<QPlainTextEdit>(QStringLiteral("Text1"));
+        QPlainTextEdit *text = qobject_cast<ruk::TextWindow *>(form)->textBox();
         const QString designed = text->toPlainText();
         text->setFocus();
         QTest::keyClicks(text, QStringLiteral("abc"));
         QVERIFY(text->toPlainText() != designed);
         windows().close(name);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        text = windows().show(name)->controlAs<QPlainTextEdit>(QStringLiteral("Text1"));
+        text = qobject_cast<ruk::TextWindow *>(windows().show(name))->textBox();
         QCOMPARE(text->toPlainText(), designed);
     }
 }
@@ -134,24 +136,24 @@ void TestInfoWindows::editsAreLostOnClose()
 void TestInfoWindows::historyHeadingLiesAboveThePicture()
 {
     showMain();
-    platform::Form *history = windows().show(ruk::HistoryWindow::windowName);
-    QLabel *heading = history->label(QStringLiteral("Label1"));
+    ruk::HistoryWindow *history = show<ruk::HistoryWindow>();
+    QLabel *heading = history->headingLabel();
     QCOMPARE(heading->text(), QStringLiteral("O historii programu:"));
     QCOMPARE(letterColour(heading), QColor(Qt::red));
-    QVERIFY(!history->label(QStringLiteral("Image1"))->pixmap().isNull());
+    QVERIFY(!history->background()->pixmap().isNull());
     // What the player sees where the heading's letters are is the heading.
     QCOMPARE(history->childAt(platform::twipsPoint(240 + 60, 120 + 120)), heading);
-    QCOMPARE(history->control(QStringLiteral("Text1"))->toolTip(),
+    QCOMPARE(history->textBox()->toolTip(),
              QStringLiteral("Zde je text, kde se dozvíte něco o historii programu."));
-    QCOMPARE(history->button(QStringLiteral("Command1"))->toolTip(), QStringLiteral("Vrátí vás zpět"));
+    QCOMPARE(history->closeButton()->toolTip(), QStringLiteral("Vrátí vás zpět"));
 }
 
 void TestInfoWindows::aboutCaptionBlinks()
 {
     showMain();
     timers().advance(123); // the blink counts from the window's creation, not from the program's
-    platform::Form *about = windows().show(ruk::AboutWindow::windowName);
-    QCOMPARE(about->timer(QStringLiteral("Timer1"))->interval(), 750);
+    ruk::AboutWindow *about = show<ruk::AboutWindow>();
+    QCOMPARE(about->blinkTimer()->interval(), 750);
     const QString caption = QStringLiteral("O programu RUK");
     QCOMPARE(about->windowTitle(), caption);
     timers().advance(749);
@@ -175,9 +177,9 @@ void TestInfoWindows::aboutCaptionBlinks()
 void TestInfoWindows::aboutKeys()
 {
     showMain();
-    platform::Form *about = windows().show(ruk::AboutWindow::windowName);
+    ruk::AboutWindow *about = show<ruk::AboutWindow>();
     QTRY_COMPARE(QApplication::activeWindow(), about);
-    QCOMPARE(about->button(QStringLiteral("cmdSysInfo"))->text(), QStringLiteral("&System Info..."));
+    QCOMPARE(about->sysInfoButton()->text(), QStringLiteral("&System Info..."));
 
     // Alt+S presses "System Info...": nothing is installed here, so the box follows.
     QTest::keyClick(about->focusWidget(), Qt::Key_S, Qt::AltModifier);
@@ -185,13 +187,13 @@ void TestInfoWindows::aboutKeys()
     QVERIFY(windows().find(ruk::AboutWindow::windowName));
 
     // Esc presses OK wherever the focus is.
-    about->button(QStringLiteral("cmdSysInfo"))->setFocus();
+    about->sysInfoButton()->setFocus();
     QTest::keyClick(about->focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!windows().find(ruk::AboutWindow::windowName));
 
     // Enter presses OK, which has the focus at the start.
-    about = windows().show(ruk::AboutWindow::windowName);
-    QCOMPARE(about->focusWidget()->objectName(), QStringLiteral("cmdOK"));
+    about = show<ruk::AboutWindow>();
+    QCOMPARE(about->focusWidget(), about->okButton());
     QTest::keyClick(about->focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!windows().find(ruk::AboutWindow::windowName));
     QCOMPARE(m_messages.size(), 1);
@@ -219,13 +221,13 @@ QList<int> lineStarts(const QLabel *label)
 void TestInfoWindows::titleAndNoticeBreakIntoTheirLines()
 {
     showMain();
-    platform::Form *about = windows().show(ruk::AboutWindow::windowName);
+    ruk::AboutWindow *about = show<ruk::AboutWindow>();
 
-    QLabel *title = about->label(QStringLiteral("lblTitle"));
+    QLabel *title = about->titleLabel();
     QCOMPARE(lineStarts(title), (QList<int>{0, 3 + 71}));
 
     // Each run of blanks ends its line, so the notice's pieces start lines.
-    QLabel *notice = about->label(QStringLiteral("lblDisclaimer"));
+    QLabel *notice = about->disclaimerLabel();
     const QString text = notice->text();
     const QList<int> starts = lineStarts(notice);
     QStringList lines;

@@ -54,16 +54,16 @@ void letPlayersStart()
     QTRY_VERIFY(players().size() > before);
 }
 
-platform::Form *openMusicWindow()
+ruk::MusicWindow *openMusicWindow()
 {
     click(mainWindow(), QStringLiteral("Command58"));
-    return windows().find(ruk::MusicWindow::windowName);
+    return find<ruk::MusicWindow>();
 }
 
-void choose(platform::Form *music, const QString &option, bool none)
+void choose(ruk::MusicWindow *music, int track, bool none)
 {
-    music->controlAs<QRadioButton>(option)->setChecked(true);
-    music->controlAs<QCheckBox>(QStringLiteral("Check1"))->setChecked(none);
+    music->trackOption(track)->setChecked(true);
+    music->noMusicBox()->setChecked(none);
 }
 
 } // namespace
@@ -113,19 +113,19 @@ void TestMusic::startPlaysPcornAndWindowStartsOnTrackOne()
     QCOMPARE(players().size(), size_t(1));
     QCOMPARE(currentPlayer().played, QStringList{QStringLiteral("pcorn.sn2")});
 
-    platform::Form *music = openMusicWindow();
+    ruk::MusicWindow *music = openMusicWindow();
     QVERIFY(music);
-    QVERIFY(music->controlAs<QRadioButton>(QStringLiteral("Option1"))->isChecked());
-    for (const char *other : {"Option2", "Option3", "Option4"})
-        QVERIFY(!music->controlAs<QRadioButton>(QString::fromLatin1(other))->isChecked());
-    QVERIFY(!music->controlAs<QCheckBox>(QStringLiteral("Check1"))->isChecked());
+    QVERIFY(music->trackOption(1)->isChecked());
+    for (int other = 2; other <= ruk::MusicWindow::kTracks; ++other)
+        QVERIFY(!music->trackOption(other)->isChecked());
+    QVERIFY(!music->noMusicBox()->isChecked());
     // Opening the window changes nothing that plays.
     QCOMPARE(currentPlayer().played, QStringList{QStringLiteral("pcorn.sn2")});
 }
 
 void TestMusic::musicWindowDesign()
 {
-    platform::Form *music = openMusicWindow();
+    ruk::MusicWindow *music = openMusicWindow();
     QVERIFY(music->windowFlags() & Qt::FramelessWindowHint);
     // Out of the task bar by its state alone: as a tool window it would be
     // transient for the main window and could stay above the board for good.
@@ -135,98 +135,101 @@ void TestMusic::musicWindowDesign()
     QCOMPARE(music->geometry(), QRect(369, 248, 81, 225));
     QCOMPARE(music->palette().color(QPalette::Window), QColor(Qt::black));
 
-    auto *frame = music->controlAs<QGroupBox>(QStringLiteral("Frame1"));
+    auto *frame = music->trackFrame();
     QCOMPARE(frame->title(), QStringLiteral("Hudba"));
     QCOMPARE(frame->geometry(), QRect(16, 8, 49, 121));
-    const std::pair<const char *, QRect> options[] = {
-        {"Option1", QRect(8, 24, 33, 13)}, {"Option2", QRect(8, 40, 33, 17)},
-        {"Option3", QRect(8, 64, 25, 17)}, {"Option4", QRect(8, 88, 33, 13)}};
-    for (const auto &[name, place] : options) {
-        auto *option = music->controlAs<QRadioButton>(QString::fromLatin1(name));
+    const std::pair<int, QRect> options[] = {
+        {1, QRect(8, 24, 33, 13)}, {2, QRect(8, 40, 33, 17)},
+        {3, QRect(8, 64, 25, 17)}, {4, QRect(8, 88, 33, 13)}};
+    for (const auto &[track, place] : options) {
+        QRadioButton *option = music->trackOption(track);
         QCOMPARE(option->parentWidget(), frame);
         QCOMPARE(option->geometry(), place);
-        QCOMPARE(option->text(), QString(QLatin1Char(name[6])));
+        QCOMPARE(option->text(), QString::number(track));
     }
-    auto *none = music->controlAs<QCheckBox>(QStringLiteral("Check1"));
+    auto *none = music->noMusicBox();
     QCOMPARE(none->text(), QStringLiteral("None"));
     QCOMPARE(none->palette().color(QPalette::WindowText), QColor(Qt::yellow));
     // What is drawn, not only what is set: yellow on black, and grey options in the grey frame.
     const QImage noneDrawn = none->grab().toImage();
     QCOMPARE(noneDrawn.pixelColor(noneDrawn.width() - 1, noneDrawn.height() / 2), QColor(Qt::black));
-    const QImage optionDrawn = music->control(QStringLiteral("Option3"))->grab().toImage();
+    const QImage optionDrawn = music->trackOption(3)->grab().toImage();
     QCOMPARE(optionDrawn.pixelColor(optionDrawn.width() - 1, 0), QColor(0xC0, 0xC0, 0xC0));
-    QCOMPARE(music->button(QStringLiteral("Command2"))->text(), QStringLiteral("Hlasitost"));
-    QCOMPARE(music->button(QStringLiteral("Command1"))->text(), QStringLiteral("Ok"));
+    QCOMPARE(music->volumeButton()->text(), QStringLiteral("Hlasitost"));
+    QCOMPARE(music->okButton()->text(), QStringLiteral("Ok"));
 
     // Keyboard order: Ok first, then the options, None, Hlasitost.
-    QCOMPARE(music->focusWidget(), music->control(QStringLiteral("Command1")));
+    QCOMPARE(music->focusWidget(), music->okButton());
     QStringList order;
-    QWidget *widget = music->control(QStringLiteral("Command1"));
+    QWidget *widget = music->okButton();
     do {
         if (widget->focusPolicy() & Qt::TabFocus)
             order << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget != music->control(QStringLiteral("Command1")));
-    QCOMPARE(order, (QStringList{"Command1", "Option1", "Option2", "Option3", "Option4",
-                                 "Check1", "Command2"}));
+    } while (widget != music->okButton());
+    QStringList expected{music->okButton()->objectName()};
+    for (int track = 1; track <= ruk::MusicWindow::kTracks; ++track)
+        expected << music->trackOption(track)->objectName();
+    expected << music->noMusicBox()->objectName() << music->volumeButton()->objectName();
+    QCOMPARE(order, expected);
     // Enter on a control that is no button presses nothing.
-    music->control(QStringLiteral("Check1"))->setFocus();
-    QTest::keyClick(music->control(QStringLiteral("Check1")), Qt::Key_Return);
-    QTest::keyClick(music->control(QStringLiteral("Check1")), Qt::Key_Escape);
+    music->noMusicBox()->setFocus();
+    QTest::keyClick(music->noMusicBox(), Qt::Key_Return);
+    QTest::keyClick(music->noMusicBox(), Qt::Key_Escape);
     QCOMPARE(currentPlayer().played, QStringList{QStringLiteral("pcorn.sn2")});
     QCOMPARE(windows().find(ruk::MusicWindow::windowName), music);
 }
 
 void TestMusic::okPlaysTheChoice_data()
 {
-    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("track");
     QTest::addColumn<bool>("none");
     QTest::addColumn<QStringList>("played");
 
     const QString start = QStringLiteral("pcorn.sn2");
-    QTest::newRow("1") << "Option1" << false << QStringList{start, "", "Phantom.sn2"};
-    QTest::newRow("2") << "Option2" << false << QStringList{start, "", "Pcorn.sn2"};
-    QTest::newRow("3") << "Option3" << false << QStringList{start, "", "gb.sn2"};
-    QTest::newRow("4") << "Option4" << false << QStringList{start, "", "y.sn2"};
+    QTest::newRow("1") << 1 << false << QStringList{start, "", "Phantom.sn2"};
+    QTest::newRow("2") << 2 << false << QStringList{start, "", "Pcorn.sn2"};
+    QTest::newRow("3") << 3 << false << QStringList{start, "", "gb.sn2"};
+    QTest::newRow("4") << 4 << false << QStringList{start, "", "y.sn2"};
     // "None" wins over whichever track is selected: the name is emptied last.
-    QTest::newRow("1 and none") << "Option1" << true << QStringList{start, "", "Phantom.sn2", ""};
-    QTest::newRow("4 and none") << "Option4" << true << QStringList{start, "", "y.sn2", ""};
+    QTest::newRow("1 and none") << 1 << true << QStringList{start, "", "Phantom.sn2", ""};
+    QTest::newRow("4 and none") << 4 << true << QStringList{start, "", "y.sn2", ""};
 }
 
 void TestMusic::okPlaysTheChoice()
 {
-    QFETCH(QString, option);
+    QFETCH(int, track);
     QFETCH(bool, none);
     QFETCH(QStringList, played);
 
-    platform::Form *music = openMusicWindow();
-    choose(music, option, none);
-    click(music, QStringLiteral("Command1"));
+    ruk::MusicWindow *music = openMusicWindow();
+    choose(music, track, none);
+    click(music->okButton());
     QCOMPARE(currentPlayer().played, played);
     QCOMPARE(players().size(), size_t(1));
     // The window stays open and keeps what was chosen.
     QCOMPARE(windows().find(ruk::MusicWindow::windowName), music);
     QVERIFY(music->isVisible());
-    QVERIFY(music->controlAs<QRadioButton>(option)->isChecked());
-    QCOMPARE(music->controlAs<QCheckBox>(QStringLiteral("Check1"))->isChecked(), none);
+    QVERIFY(music->trackOption(track)->isChecked());
+    QCOMPARE(music->noMusicBox()->isChecked(), none);
 }
 
 void TestMusic::sameTrackStartsAgain()
 {
-    platform::Form *music = openMusicWindow();
-    choose(music, QStringLiteral("Option3"), false);
-    click(music, QStringLiteral("Command1"));
-    click(music, QStringLiteral("Command1"));
+    ruk::MusicWindow *music = openMusicWindow();
+    choose(music, 3, false);
+    click(music->okButton());
+    click(music->okButton());
     // Each "Ok" empties the name first, so the track begins anew.
     QCOMPARE(currentPlayer().played,
              (QStringList{"pcorn.sn2", "", "gb.sn2", "", "gb.sn2"}));
 
     // From silence back to music.
-    choose(music, QStringLiteral("Option3"), true);
-    click(music, QStringLiteral("Command1"));
+    choose(music, 3, true);
+    click(music->okButton());
     QCOMPARE(nowPlaying(currentPlayer()), QString());
-    choose(music, QStringLiteral("Option2"), false);
-    click(music, QStringLiteral("Command1"));
+    choose(music, 2, false);
+    click(music->okButton());
     QCOMPARE(nowPlaying(currentPlayer()), QStringLiteral("Pcorn.sn2"));
 }
 
@@ -236,7 +239,7 @@ void TestMusic::playerStaysOutOfSight()
     QWidget *player = form->control(QStringLiteral("MediaPlayer1"));
     QVERIFY(qobject_cast<platform::MediaPlayerControl *>(player));
     QCOMPARE(player->geometry(), QRect(80, -16384, 65, 33));
-    click(openMusicWindow(), QStringLiteral("Command1"));
+    click(openMusicWindow()->okButton());
     // Hidden and shown again by "Ok", still nowhere the player can see it.
     QVERIFY(player->isVisibleTo(form));
     QVERIFY(!form->rect().intersects(player->geometry()));
@@ -244,14 +247,14 @@ void TestMusic::playerStaysOutOfSight()
 
 void TestMusic::newGameRestartsPcornAndKeepsTheChoice()
 {
-    platform::Form *music = openMusicWindow();
-    choose(music, QStringLiteral("Option4"), false);
-    click(music, QStringLiteral("Command1"));
+    ruk::MusicWindow *music = openMusicWindow();
+    choose(music, 4, false);
+    click(music->okButton());
     QCOMPARE(nowPlaying(currentPlayer()), QStringLiteral("y.sn2"));
     const std::shared_ptr<PlayerLog> first = players().back();
 
     click(mainWindow(), QStringLiteral("Command53"));
-    click(windows().find(ruk::NewGameQuestion::windowName), QStringLiteral("Command1"));
+    click(find<ruk::NewGameQuestion>()->yesButton());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     letPlayersStart();
 
@@ -260,10 +263,10 @@ void TestMusic::newGameRestartsPcornAndKeepsTheChoice()
     QCOMPARE(players().size(), size_t(2));
     QCOMPARE(currentPlayer().played, QStringList{QStringLiteral("pcorn.sn2")});
     QCOMPARE(windows().find(ruk::MusicWindow::windowName), music);
-    QVERIFY(music->controlAs<QRadioButton>(QStringLiteral("Option4"))->isChecked());
+    QVERIFY(music->trackOption(4)->isChecked());
 
     // "Ok" now reaches the new window's player.
-    click(music, QStringLiteral("Command1"));
+    click(music->okButton());
     QCOMPARE(currentPlayer().played, (QStringList{"pcorn.sn2", "", "y.sn2"}));
     QCOMPARE(first->played, (QStringList{"pcorn.sn2", "", "y.sn2"}));
 
@@ -288,8 +291,8 @@ void TestMusic::volumeControl()
         commands << command;
         return starts;
     });
-    platform::Form *music = openMusicWindow();
-    click(music, QStringLiteral("Command2"));
+    ruk::MusicWindow *music = openMusicWindow();
+    click(music->volumeButton());
     QCOMPARE(commands, QStringList{QStringLiteral("sndvol32.exe")});
     // Whatever the outcome, nothing else changes.
     QCOMPARE(currentPlayer().played, QStringList{QStringLiteral("pcorn.sn2")});

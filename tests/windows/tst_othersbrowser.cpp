@@ -9,19 +9,19 @@ const QString &kBrowser = ruk::OthersWindow::windowName;
 const QString &kEnd = ruk::EndOfListWindow::windowName;
 const QString kOthers = QStringLiteral("nejost.dat");
 
-QString shown(platform::Form *browser)
+QString shown(ruk::OthersWindow *browser)
 {
-    return caption(browser, "Label1");
+    return browser->recordLabel()->text();
 }
 
-QString counter(platform::Form *browser)
+QString counter(ruk::OthersWindow *browser)
 {
-    return caption(browser, "Label2");
+    return browser->counterLabel()->text();
 }
 
-bool canPage(platform::Form *browser)
+bool canPage(ruk::OthersWindow *browser)
 {
-    return browser->button(QStringLiteral("Command1"))->isEnabled();
+    return browser->nextButton()->isEnabled();
 }
 } // namespace
 
@@ -67,27 +67,27 @@ void TestOthersBrowser::paging()
     QFETCH(QStringList, records);
     writeBytes(kOthers, file);
     showMain();
-    platform::Form *browser = windows().show(kBrowser);
+    ruk::OthersWindow *browser = show<ruk::OthersWindow>();
     QCOMPARE(shown(browser), records.first());
     QCOMPARE(counter(browser), QStringLiteral("2"));
-    QCOMPARE(letterColour(browser->label(QStringLiteral("Label1"))), QColor(Qt::black));
+    QCOMPARE(letterColour(browser->recordLabel()), QColor(Qt::black));
     for (int record = 2; record <= records.size(); ++record) {
-        click(browser, QStringLiteral("Command1"));
+        click(browser->nextButton());
         QCOMPARE(shown(browser), records.at(record - 1));
         QCOMPARE(counter(browser), QString::number(record + 1));
         QVERIFY(canPage(browser));
         QVERIFY(!windows().find(kEnd));
     }
     // The click past the last record ends the browsing and leaves the last one showing.
-    click(browser, QStringLiteral("Command1"));
+    click(browser->nextButton());
     QCOMPARE(shown(browser), records.last());
     QCOMPARE(counter(browser), QString::number(records.size() + 1));
     QVERIFY(!canPage(browser));
-    platform::Form *end = windows().find(kEnd);
+    ruk::EndOfListWindow *end = find<ruk::EndOfListWindow>();
     QVERIFY(end && end->isVisible());
     QCOMPARE(windows().find(kBrowser), browser);
     // Focus left the disabled button for "Ok", so Enter still closes the browser.
-    QCOMPARE(browser->focusWidget(), browser->control(QStringLiteral("Command2")));
+    QCOMPARE(browser->focusWidget(), browser->okButton());
 }
 
 void TestOthersBrowser::nothingToShow_data()
@@ -104,13 +104,13 @@ void TestOthersBrowser::nothingToShow()
     if (!file.isNull())
         writeBytes(kOthers, file);
     showMain();
-    platform::Form *browser = windows().show(kBrowser);
+    ruk::OthersWindow *browser = show<ruk::OthersWindow>();
     QCOMPARE(shown(browser), QStringLiteral("Chyba !!!!"));
-    QCOMPARE(letterColour(browser->label(QStringLiteral("Label1"))), QColor(Qt::red));
+    QCOMPARE(letterColour(browser->recordLabel()), QColor(Qt::red));
     QVERIFY(!canPage(browser));
     QVERIFY(!windows().find(kEnd));
-    QCOMPARE(browser->focusWidget(), browser->control(QStringLiteral("Command2")));
-    click(browser, QStringLiteral("Command2"));
+    QCOMPARE(browser->focusWidget(), browser->okButton());
+    click(browser->okButton());
     QVERIFY(!windows().find(kBrowser));
     QCOMPARE(QFile::exists(kOthers), !file.isNull()); // looking creates nothing
 }
@@ -119,30 +119,30 @@ void TestOthersBrowser::counterHidesUnderOk()
 {
     writeBytes(kOthers, recordLines({"Adam", "Běla"}));
     showMain();
-    platform::Form *browser = windows().show(kBrowser);
-    QWidget *counterLabel = browser->control(QStringLiteral("Label2"));
-    QWidget *ok = browser->control(QStringLiteral("Command2"));
+    ruk::OthersWindow *browser = show<ruk::OthersWindow>();
+    QWidget *counterLabel = browser->counterLabel();
+    QWidget *ok = browser->okButton();
     QVERIFY(counterLabel->isVisibleTo(browser));
     QVERIFY(ok->geometry().contains(counterLabel->geometry()));
     for (const QPoint corner : {counterLabel->geometry().topLeft(), counterLabel->geometry().bottomRight()})
         QCOMPARE(browser->childAt(corner), ok);
-    QCOMPARE(browser->focusWidget(), browser->control(QStringLiteral("Command1")));
-    QCOMPARE(browser->control(QStringLiteral("Label1"))->geometry(), QRect(8, 8, 233, 25));
+    QCOMPARE(browser->focusWidget(), browser->nextButton());
+    QCOMPARE(browser->recordLabel()->geometry(), QRect(8, 8, 233, 25));
 }
 
 void TestOthersBrowser::budizClosesBoth()
 {
     writeBytes(kOthers, recordLines({"Adam"}));
     showMain();
-    platform::Form *top = windows().show(ruk::TopFiveWindow::windowName);
-    click(top, QStringLiteral("Command1"));
-    platform::Form *browser = windows().find(kBrowser);
+    ruk::TopFiveWindow *top = show<ruk::TopFiveWindow>();
+    click(top->othersButton());
+    ruk::OthersWindow *browser = find<ruk::OthersWindow>();
     QVERIFY(browser);
-    click(browser, QStringLiteral("Command1"));
-    platform::Form *end = windows().find(kEnd);
+    click(browser->nextButton());
+    ruk::EndOfListWindow *end = find<ruk::EndOfListWindow>();
     QVERIFY(end);
-    QCOMPARE(end->focusWidget(), end->control(QStringLiteral("Command1")));
-    click(end, QStringLiteral("Command1"));
+    QCOMPARE(end->focusWidget(), end->okButton());
+    click(end->okButton());
     QVERIFY(!windows().find(kEnd));
     QVERIFY(!windows().find(kBrowser));
     QCOMPARE(windows().find(ruk::TopFiveWindow::windowName), top);
@@ -152,13 +152,13 @@ void TestOthersBrowser::okLeavesEndWindowOpen()
 {
     writeBytes(kOthers, recordLines({"Adam"}));
     showMain();
-    platform::Form *browser = windows().show(kBrowser);
-    click(browser, QStringLiteral("Command1"));
-    click(browser, QStringLiteral("Command2"));
+    ruk::OthersWindow *browser = show<ruk::OthersWindow>();
+    click(browser->nextButton());
+    click(browser->okButton());
     QVERIFY(!windows().find(kBrowser));
-    platform::Form *end = windows().find(kEnd);
+    ruk::EndOfListWindow *end = find<ruk::EndOfListWindow>();
     QVERIFY(end);
-    click(end, QStringLiteral("Command1")); // the browser is gone already
+    click(end->okButton()); // the browser is gone already
     QVERIFY(!windows().find(kEnd));
 }
 
@@ -166,10 +166,10 @@ void TestOthersBrowser::fileGoneWhilePaging()
 {
     writeBytes(kOthers, recordLines({"Adam", "Běla", "Čeněk"}));
     showMain();
-    platform::Form *browser = windows().show(kBrowser);
-    click(browser, QStringLiteral("Command1"));
+    ruk::OthersWindow *browser = show<ruk::OthersWindow>();
+    click(browser->nextButton());
     QVERIFY(QFile::remove(kOthers));
-    click(browser, QStringLiteral("Command1"));
+    click(browser->nextButton());
     QCOMPARE(shown(browser), QStringLiteral("Běla"));
     QCOMPARE(counter(browser), QStringLiteral("3"));
     QVERIFY(!canPage(browser));
@@ -180,12 +180,12 @@ void TestOthersBrowser::fileShrankWhilePaging()
 {
     writeBytes(kOthers, recordLines({"Adam", "Běla", "Čeněk", "Dáša"}));
     showMain();
-    platform::Form *browser = windows().show(kBrowser);
-    click(browser, QStringLiteral("Command1"));
-    click(browser, QStringLiteral("Command1"));
+    ruk::OthersWindow *browser = show<ruk::OthersWindow>();
+    click(browser->nextButton());
+    click(browser->nextButton());
     QCOMPARE(shown(browser), QStringLiteral("Čeněk"));
     writeBytes(kOthers, recordLines({"Eva", "Franta"}));
-    click(browser, QStringLiteral("Command1"));
+    click(browser->nextButton());
     QCOMPARE(shown(browser), QStringLiteral("Franta")); // the last record the file still has
     QCOMPARE(counter(browser), QStringLiteral("4"));
     QVERIFY(!canPage(browser));
@@ -196,14 +196,14 @@ void TestOthersBrowser::reopeningStartsAtTheFirstRecord()
 {
     writeBytes(kOthers, recordLines({"Adam", "Běla", "Čeněk"}));
     showMain();
-    platform::Form *browser = windows().show(kBrowser);
-    click(browser, QStringLiteral("Command1"));
+    ruk::OthersWindow *browser = show<ruk::OthersWindow>();
+    click(browser->nextButton());
     // Showing it again while open only brings it to the front.
     QCOMPARE(windows().show(kBrowser), browser);
     QCOMPARE(shown(browser), QStringLiteral("Běla"));
-    click(browser, QStringLiteral("Command2"));
+    click(browser->okButton());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    browser = windows().show(kBrowser);
+    browser = show<ruk::OthersWindow>();
     QCOMPARE(shown(browser), QStringLiteral("Adam"));
     QCOMPARE(counter(browser), QStringLiteral("2"));
 }

@@ -26,11 +26,11 @@ void TestQuestions::designs_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QColor>("back");
-    QTest::addColumn<QString>("focused");
+    QTest::addColumn<bool>("noFocused");
     QTest::addColumn<QString>("anoTooltip");
-    QTest::newRow("Form3") << "Form3" << QSize(164, 96) << QColor(Qt::yellow) << "Command1"
+    QTest::newRow("new game") << ruk::NewGameQuestion::windowName << QSize(164, 96) << QColor(Qt::yellow) << false
                            << "Ukončí aktuální hru a můžete začít znovu.";
-    QTest::newRow("Konec") << "Konec" << QSize(164, 113) << QColor(Qt::green) << "Command2"
+    QTest::newRow("quit") << ruk::QuitQuestion::windowName << QSize(164, 113) << QColor(Qt::green) << true
                            << QStringLiteral("Konec programu.       (N") + QString(91, QChar(0xE9)) + ")";
 }
 
@@ -39,21 +39,22 @@ void TestQuestions::designs()
     QFETCH(QString, window);
     QFETCH(QString, anoTooltip);
     showMain();
-    platform::Form *question = windows().show(window);
+    auto *question = qobject_cast<ruk::Question *>(windows().show(window));
     QCOMPARE(question->windowTitle(), QStringLiteral("Dotaz:"));
     QTEST(question->size(), "size");
     QTEST(question->palette().color(QPalette::Window), "back");
     QCOMPARE(question->windowType(), Qt::Tool); // kept out of the task bar
     QVERIFY(!(question->windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(question->geometry().topLeft(), QPoint(352, 229));
-    QTEST(question->focusWidget()->objectName(), "focused");
-    QCOMPARE(question->button(QStringLiteral("Command1"))->text(), QStringLiteral("Ano"));
-    QCOMPARE(question->button(QStringLiteral("Command2"))->text(), QStringLiteral("Ne"));
-    QCOMPARE(question->button(QStringLiteral("Command2"))->toolTip(), QStringLiteral("Vrátí vás zpět."));
-    QCOMPARE(question->control(QStringLiteral("Image1"))->size(), QSize(32, 32));
-    QCOMPARE(question->control(QStringLiteral("Image1"))->toolTip(), QStringLiteral("Ikona"));
-    QCOMPARE(question->control(QStringLiteral("Label1"))->toolTip(), QStringLiteral("Otázka"));
-    QCOMPARE(question->button(QStringLiteral("Command1"))->toolTip(), anoTooltip);
+    QFETCH(bool, noFocused);
+    QCOMPARE(question->focusWidget(), noFocused ? question->noButton() : question->yesButton());
+    QCOMPARE(question->yesButton()->text(), QStringLiteral("Ano"));
+    QCOMPARE(question->noButton()->text(), QStringLiteral("Ne"));
+    QCOMPARE(question->noButton()->toolTip(), QStringLiteral("Vrátí vás zpět."));
+    QCOMPARE(question->icon()->size(), QSize(32, 32));
+    QCOMPARE(question->icon()->toolTip(), QStringLiteral("Ikona"));
+    QCOMPARE(question->questionLabel()->toolTip(), QStringLiteral("Otázka"));
+    QCOMPARE(question->yesButton()->toolTip(), anoTooltip);
     if (window == ruk::QuitQuestion::windowName)
         QCOMPARE(anoTooltip.size(), 116);
 }
@@ -71,7 +72,7 @@ void TestQuestions::newGameRestoresTheDesign()
     old->game().showBonus(41);
     timers().advance(5);
 
-    click(windows().show(ruk::NewGameQuestion::windowName), QStringLiteral("Command1"));
+    click(show<ruk::NewGameQuestion>()->yesButton());
     QVERIFY(!windows().find(ruk::NewGameQuestion::windowName));
     Form1 *fresh = mainWindow();
     QVERIFY(fresh && fresh != old);
@@ -104,7 +105,7 @@ void TestQuestions::neChangesNothing()
     Form1 *form = showMain();
     click(form, QStringLiteral("Command5"));
     const ruk::Board before = form->board();
-    click(windows().show(ruk::NewGameQuestion::windowName), QStringLiteral("Command2"));
+    click(show<ruk::NewGameQuestion>()->noButton());
     QVERIFY(!windows().find(ruk::NewGameQuestion::windowName));
     QCOMPARE(mainWindow(), form);
     QCOMPARE(form->board(), before);
@@ -119,7 +120,7 @@ void TestQuestions::oldWindowNeverTicksAgain()
     connect(oldCount, &platform::Timer::tick, [&oldTicks] { ++oldTicks; });
     timers().advance(3);
     QCOMPARE(oldTicks, 3);
-    click(windows().show(ruk::NewGameQuestion::windowName), QStringLiteral("Command1"));
+    click(show<ruk::NewGameQuestion>()->yesButton());
     timers().advance(1000);
     QCOMPARE(oldTicks, 3);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -132,7 +133,7 @@ void TestQuestions::newGameLeavesQuitQuestionOpen()
     click(form, QStringLiteral("Command50"));
     platform::Form *quit = windows().find(ruk::QuitQuestion::windowName);
     QVERIFY(quit);
-    click(windows().show(ruk::NewGameQuestion::windowName), QStringLiteral("Command1"));
+    click(show<ruk::NewGameQuestion>()->yesButton());
     QCOMPARE(windows().find(ruk::QuitQuestion::windowName), quit);
     QVERIFY(quit->isVisible());
     QVERIFY(endRequests().isEmpty());
@@ -155,7 +156,7 @@ void TestQuestions::anoOnQuitEndsTheProgram()
 {
     Form1 *form = showMain();
     windows().show(ruk::NewGameQuestion::windowName);
-    click(windows().show(ruk::QuitQuestion::windowName), QStringLiteral("Command1"));
+    click(show<ruk::QuitQuestion>()->yesButton());
     QCOMPARE(endRequests(), QList<int>{0});
     QVERIFY(!form->isVisible());
     QVERIFY(!windows().find(ruk::NewGameQuestion::windowName)->isVisible());

@@ -153,10 +153,7 @@ private slots:
     void faultOfTheMediumIsTold();
 
 private:
-    platform::Form *openDialog(const QString &dialog);
-    QLineEdit *text1(platform::Form *dialog);
-    FileListView *file1(platform::Form *dialog);
-    FolderListView *dir1(platform::Form *dialog);
+    ruk::FileDialog *openDialog(const QString &dialog);
     QString inside(const QString &name) const { return m_scope->scratch().filePath(name); }
 
     std::optional<WindowScope> m_scope;
@@ -181,26 +178,11 @@ void TestSaveDialogs::cleanup()
     m_scope.reset();
 }
 
-platform::Form *TestSaveDialogs::openDialog(const QString &dialog)
+ruk::FileDialog *TestSaveDialogs::openDialog(const QString &dialog)
 {
     Form1 *main = mainWindow() ? mainWindow() : showMain();
     click(main, opener(dialog));
-    return windows().find(dialog);
-}
-
-QLineEdit *TestSaveDialogs::text1(platform::Form *dialog)
-{
-    return dialog->controlAs<QLineEdit>(QStringLiteral("Text1"));
-}
-
-FileListView *TestSaveDialogs::file1(platform::Form *dialog)
-{
-    return dialog->controlAs<FileListView>(QStringLiteral("File1"));
-}
-
-FolderListView *TestSaveDialogs::dir1(platform::Form *dialog)
-{
-    return dialog->controlAs<FolderListView>(QStringLiteral("Dir1"));
+    return qobject_cast<ruk::FileDialog *>(windows().find(dialog));
 }
 
 void TestSaveDialogs::dialogDesign_data()
@@ -211,12 +193,12 @@ void TestSaveDialogs::dialogDesign_data()
     QTest::addColumn<QString>("stornoTip");
     QTest::addColumn<QString>("textTip");
     QTest::addColumn<QPoint>("iconAt");
-    QTest::newRow("Form2") << kSave << "Uložit jako" << "Uloží rozehranou hru."
+    QTest::newRow("save") << kSave << "Uložit jako" << "Uloží rozehranou hru."
                            << "Nic nebude uloženo a vrátíte se zpět do hry."
                            << "Zde zadej název souboru, do kterého bude uložena hra."
                               "         Zadej i příponus SAV !!!"
                            << QPoint(344, 72);
-    QTest::newRow("oppen") << kLoad << "Otevřít uloženou hru" << "Otevře uloženou hru."
+    QTest::newRow("load") << kLoad << "Otevřít uloženou hru" << "Otevře uloženou hru."
                            << "Nic nebude otevřeno a vrátíte se zpět do hry."
                            << "Zde zadej název souboru, který chcete otevřít." << QPoint(344, 80);
 }
@@ -225,7 +207,7 @@ void TestSaveDialogs::dialogDesign()
 {
     QFETCH(QString, dialog);
     QFETCH(QString, textTip);
-    platform::Form *form = openDialog(dialog);
+    ruk::FileDialog *form = openDialog(dialog);
     QVERIFY(form && form->isVisible());
     QTEST(form->windowTitle(), "caption");
     QCOMPARE(form->geometry(), QRect(249, 229, 414, 126));
@@ -235,26 +217,26 @@ void TestSaveDialogs::dialogDesign()
     QCOMPARE(form->windowType(), Qt::Window); // in the task bar
     QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::yellow));
 
-    QTEST(form->button(QStringLiteral("Command1"))->toolTip(), "okTip");
-    QTEST(form->button(QStringLiteral("Command2"))->toolTip(), "stornoTip");
-    QCOMPARE(form->button(QStringLiteral("Command1"))->text(), QStringLiteral("Ok"));
-    QCOMPARE(form->button(QStringLiteral("Command2"))->text(), QStringLiteral("Storno"));
-    QCOMPARE(text1(form)->toolTip(), textTip);
+    QTEST(form->okButton()->toolTip(), "okTip");
+    QTEST(form->cancelButton()->toolTip(), "stornoTip");
+    QCOMPARE(form->okButton()->text(), QStringLiteral("Ok"));
+    QCOMPARE(form->cancelButton()->text(), QStringLiteral("Storno"));
+    QCOMPARE(form->nameBox()->toolTip(), textTip);
     if (dialog == kSave)
         QVERIFY(textTip.contains(QStringLiteral("hra.") + QString(9, QLatin1Char(' ')) + "Zadej"));
-    QCOMPARE(text1(form)->text(), QStringLiteral("Pozice.sav"));
-    QCOMPARE(text1(form)->palette().color(QPalette::Base), QColor(Qt::white));
-    QCOMPARE(file1(form)->pattern(), QStringLiteral("*.sav"));
-    QCOMPARE(file1(form)->toolTip(), QStringLiteral("Výpis souborů v aktuálním adresáři."));
-    QCOMPARE(dir1(form)->toolTip(), QStringLiteral("Zde si vyber adresář."));
+    QCOMPARE(form->nameBox()->text(), QStringLiteral("Pozice.sav"));
+    QCOMPARE(form->nameBox()->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(form->fileList()->pattern(), QStringLiteral("*.sav"));
+    QCOMPARE(form->fileList()->toolTip(), QStringLiteral("Výpis souborů v aktuálním adresáři."));
+    QCOMPARE(form->folderList()->toolTip(), QStringLiteral("Zde si vyber adresář."));
 
-    QWidget *icon = form->control(QStringLiteral("Image1"));
+    QWidget *icon = form->icon();
     QFETCH(QPoint, iconAt);
     QCOMPARE(icon->geometry(), QRect(iconAt, QSize(32, 32)));
     QCOMPARE(icon->toolTip(), QStringLiteral("Ikona diskety, symbolizující ukládání."));
 
     // The main window's background, copied when the dialog was made, under all else.
-    auto *background = form->controlAs<QLabel>(QStringLiteral("Image2"));
+    QLabel *background = form->background();
     QCOMPARE(background->geometry(), QRect(-48, 0, 644, 454));
     QVERIFY(background->toolTip().isEmpty());
     const QImage expected = mainWindow()->label(QStringLiteral("Image1"))->pixmap().toImage();
@@ -263,53 +245,55 @@ void TestSaveDialogs::dialogDesign()
     QCOMPARE(form->childAt(380, 120), background);
 
     // The folder list has the focus, and Tab walks the designed order round.
-    QCOMPARE(form->focusWidget(), dir1(form));
+    QCOMPARE(form->focusWidget(), form->folderList());
     QStringList order;
     for (int step = 0; step < 5; ++step) {
         QWidget *focused = form->focusWidget();
         order.append(focused->objectName());
         QTest::keyClick(focused, Qt::Key_Tab);
     }
-    QCOMPARE(order, (QStringList{"Dir1", "File1", "Text1", "Command1", "Command2"}));
-    QCOMPARE(form->focusWidget(), dir1(form));
+    QCOMPARE(order, (QStringList{form->folderList()->objectName(), form->fileList()->objectName(),
+                                 form->nameBox()->objectName(), form->okButton()->objectName(),
+                                 form->cancelButton()->objectName()}));
+    QCOMPARE(form->focusWidget(), form->folderList());
 }
 
 void TestSaveDialogs::loadErrorDesign()
 {
     showMain();
-    platform::Form *form = windows().show(ruk::LoadErrorWindow::windowName);
+    ruk::LoadErrorWindow *form = show<ruk::LoadErrorWindow>();
     QCOMPARE(form->windowTitle(), QStringLiteral("Chyba:"));
     QCOMPARE(form->geometry(), QRect(352, 332, 151, 77));
     QCOMPARE(form->windowType(), Qt::Tool); // kept out of the task bar
     QVERIFY(!(form->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                                      | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::green));
-    QLabel *text = form->label(QStringLiteral("Label1"));
+    QLabel *text = form->messageLabel();
     QCOMPARE(text->text(), QStringLiteral("Nastala jakási chyba v načítání."));
     QCOMPARE(letterColour(text), QColor(Qt::red));
     QVERIFY(text->font().bold());
     QVERIFY(!text->autoFillBackground());
-    QCOMPARE(form->button(QStringLiteral("Command1"))->text(), QStringLiteral("Budiž"));
-    QCOMPARE(form->button(QStringLiteral("Command1"))->geometry(), QRect(16, 56, 121, 17));
-    QCOMPARE(form->control(QStringLiteral("Image1"))->geometry(), QRect(8, 8, 32, 32));
-    QCOMPARE(form->focusWidget(), form->control(QStringLiteral("Command1")));
+    QCOMPARE(form->okButton()->text(), QStringLiteral("Budiž"));
+    QCOMPARE(form->okButton()->geometry(), QRect(16, 56, 121, 17));
+    QCOMPARE(form->icon()->geometry(), QRect(8, 8, 32, 32));
+    QCOMPARE(form->focusWidget(), form->okButton());
 }
 
 void TestSaveDialogs::openingTwiceKeepsTheTypedName_data()
 {
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("Form2") << kSave;
-    QTest::newRow("oppen") << kLoad;
+    QTest::newRow("save") << kSave;
+    QTest::newRow("load") << kLoad;
 }
 
 void TestSaveDialogs::openingTwiceKeepsTheTypedName()
 {
     QFETCH(QString, dialog);
-    platform::Form *form = openDialog(dialog);
-    text1(form)->selectAll();
-    QTest::keyClicks(text1(form), QStringLiteral("moje hra.sav"));
+    ruk::FileDialog *form = openDialog(dialog);
+    form->nameBox()->selectAll();
+    QTest::keyClicks(form->nameBox(), QStringLiteral("moje hra.sav"));
     QCOMPARE(openDialog(dialog), form);
-    QCOMPARE(text1(form)->text(), QStringLiteral("moje hra.sav"));
+    QCOMPARE(form->nameBox()->text(), QStringLiteral("moje hra.sav"));
     int open = 0;
     for (QWidget *top : QApplication::topLevelWidgets())
         open += top->isVisible() && top->objectName() == dialog;
@@ -331,23 +315,23 @@ void TestSaveDialogs::stornoStartsTheNextOpeningAfresh()
     click(main, QStringLiteral("Command15"));
     const Board board = main->board();
 
-    platform::Form *form = openDialog(dialog);
-    text1(form)->setText(QStringLiteral("hra.sav"));
-    doubleClickItem(dir1(form), QStringLiteral("jinam"));
-    QCOMPARE(file1(form)->path(), inside(QStringLiteral("jinam")));
-    click(form, QStringLiteral("Command2"));
+    ruk::FileDialog *form = openDialog(dialog);
+    form->nameBox()->setText(QStringLiteral("hra.sav"));
+    doubleClickItem(form->folderList(), QStringLiteral("jinam"));
+    QCOMPARE(form->fileList()->path(), inside(QStringLiteral("jinam")));
+    click(form->cancelButton());
     QVERIFY(!windows().find(dialog));
     QCOMPARE(snapshot(m_scope->scratch().path()), before);
     QCOMPARE(mainWindow()->board(), board);
     QVERIFY(!windows().find(ruk::LoadErrorWindow::windowName));
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::Form *again = openDialog(dialog);
-    QCOMPARE(text1(again)->text(), QStringLiteral("Pozice.sav"));
-    QCOMPARE(dir1(again)->path(), m_scope->scratch().path());
-    QCOMPARE(file1(again)->path(), m_scope->scratch().path());
-    QCOMPARE(names(file1(again)), QStringList{"hra.sav"});
-    QCOMPARE(again->focusWidget(), dir1(again));
+    ruk::FileDialog *again = openDialog(dialog);
+    QCOMPARE(again->nameBox()->text(), QStringLiteral("Pozice.sav"));
+    QCOMPARE(again->folderList()->path(), m_scope->scratch().path());
+    QCOMPARE(again->fileList()->path(), m_scope->scratch().path());
+    QCOMPARE(names(again->fileList()), QStringList{"hra.sav"});
+    QCOMPARE(again->focusWidget(), again->folderList());
 }
 
 void TestSaveDialogs::bareNameMeansTheShownFolder_data()
@@ -377,24 +361,24 @@ void TestSaveDialogs::bareNameMeansTheShownFolder()
     writeBytes(inside("here.sav"), inWorking);
 
     Form1 *main = showMain();
-    platform::Form *form = openDialog(dialog);
-    QCOMPARE(names(file1(form)), (QStringList{"here.sav", "x.sav"}));
-    doubleClickItem(dir1(form), QStringLiteral("sub"));
-    QCOMPARE(dir1(form)->path(), inside("sub"));
-    QCOMPARE(names(file1(form)), (QStringList{"x.sav", "Y.SAV"}));
+    ruk::FileDialog *form = openDialog(dialog);
+    QCOMPARE(names(form->fileList()), (QStringList{"here.sav", "x.sav"}));
+    doubleClickItem(form->folderList(), QStringLiteral("sub"));
+    QCOMPARE(form->folderList()->path(), inside("sub"));
+    QCOMPARE(names(form->fileList()), (QStringList{"x.sav", "Y.SAV"}));
     QCOMPARE(QDir::currentPath(), m_scope->scratch().path());
     if (clicked) {
-        clickItem(file1(form), QStringLiteral("x.sav"));
+        clickItem(form->fileList(), QStringLiteral("x.sav"));
     } else {
-        text1(form)->selectAll();
-        QTest::keyClicks(text1(form), QStringLiteral("x.sav"));
+        form->nameBox()->selectAll();
+        QTest::keyClicks(form->nameBox(), QStringLiteral("x.sav"));
     }
-    QCOMPARE(text1(form)->text(), QStringLiteral("x.sav"));
+    QCOMPARE(form->nameBox()->text(), QStringLiteral("x.sav"));
 
     click(main, QStringLiteral("Command15"));
     const Board shown = main->board();
     QVERIFY(savedGameBytes(shown) != inWorking);
-    click(form, QStringLiteral("Command1"));
+    click(form->okButton());
     QVERIFY(!windows().find(dialog));
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('\n')));
     // The file of that name in the working directory is none of the player's business here.
@@ -414,14 +398,14 @@ void TestSaveDialogs::failureNamesTheFileUsed_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("used"); // relative to the test's folder
     QTest::addColumn<QString>("reason");
-    QTest::newRow("Form2 a folder there") << kSave << "slozka.sav" << "jinde/slozka.sav"
+    QTest::newRow("save a folder there") << kSave << "slozka.sav" << "jinde/slozka.sav"
                                           << "patří složce";
-    QTest::newRow("oppen a folder there") << kLoad << "slozka.sav" << "jinde/slozka.sav"
+    QTest::newRow("load a folder there") << kLoad << "slozka.sav" << "jinde/slozka.sav"
                                           << "patří složce";
-    QTest::newRow("oppen only in the working directory") << kLoad << "hra.sav" << "jinde/hra.sav"
+    QTest::newRow("load only in the working directory") << kLoad << "hra.sav" << "jinde/hra.sav"
                                                          << "neexistuje";
     // A name with a folder is meant from the working directory, whatever the lists show.
-    QTest::newRow("Form2 folder typed") << kSave << "nic/hra.sav" << "nic/hra.sav" << "neexistuje";
+    QTest::newRow("save folder typed") << kSave << "nic/hra.sav" << "nic/hra.sav" << "neexistuje";
 }
 
 void TestSaveDialogs::failureNamesTheFileUsed()
@@ -440,10 +424,10 @@ void TestSaveDialogs::failureNamesTheFileUsed()
     Form1 *main = showMain();
     click(main, QStringLiteral("Command15"));
     const Board played = main->board();
-    platform::Form *form = openDialog(dialog);
-    doubleClickItem(dir1(form), QStringLiteral("jinde"));
-    text1(form)->setText(typed);
-    click(form, QStringLiteral("Command1"));
+    ruk::FileDialog *form = openDialog(dialog);
+    doubleClickItem(form->folderList(), QStringLiteral("jinde"));
+    form->nameBox()->setText(typed);
+    click(form->okButton());
 
     QCOMPARE(m_messages.size(), 1);
     const QString &message = m_messages.front();
@@ -481,9 +465,9 @@ void TestSaveDialogs::typedNameGoesAsItIs()
         QCOMPARE(ruk::saveGame(target, marksOf(oddBoard())), ruk::SaveStatus::Saved);
     Form1 *main = showMain();
     const Board start = main->board();
-    platform::Form *form = openDialog(dialog);
-    text1(form)->setText(typed.contains(QLatin1String("%1")) ? typed.arg(m_scope->scratch().path()) : typed);
-    click(form, QStringLiteral("Command1"));
+    ruk::FileDialog *form = openDialog(dialog);
+    form->nameBox()->setText(typed.contains(QLatin1String("%1")) ? typed.arg(m_scope->scratch().path()) : typed);
+    click(form->okButton());
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('\n')));
     if (dialog == kSave) {
         QCOMPARE(ruk::loadGame(target).cells, marksOf(start));
@@ -501,13 +485,13 @@ void TestSaveDialogs::typedNameGoesAsItIs()
 void TestSaveDialogs::saveTakesTheBoardAtOk()
 {
     Form1 *main = showMain();
-    platform::Form *form = openDialog(kSave);
+    ruk::FileDialog *form = openDialog(kSave);
     // The player goes on playing while the dialog is open.
     click(main, QStringLiteral("Command15"));
     click(main, QStringLiteral("Command3"));
     const Board atOk = main->board();
     QVERIFY(atOk != Board());
-    click(form, QStringLiteral("Command1"));
+    click(form->okButton());
     QCOMPARE(ruk::loadGame(inside("Pozice.sav")).cells, marksOf(atOk));
     QCOMPARE(QFileInfo(inside("Pozice.sav")).size(), 261);
     QCOMPARE(main->board(), atOk);
@@ -528,11 +512,11 @@ void TestSaveDialogs::loadKeepsTheRestOfTheGame()
     const QPoint backgroundAt = main->control(QStringLiteral("Image1"))->pos();
     QCOMPARE(counts(main), (QStringList{"42", "39", "3"}));
 
-    platform::Form *dialog = openDialog(kLoad);
+    ruk::FileDialog *dialog = openDialog(kLoad);
     // The background went away from the main window, but its picture is still there to copy.
-    QCOMPARE(dialog->label(QStringLiteral("Image2"))->pixmap().toImage(),
+    QCOMPARE(dialog->background()->pixmap().toImage(),
              main->label(QStringLiteral("Image1"))->pixmap().toImage());
-    click(dialog, QStringLiteral("Command1"));
+    click(dialog->okButton());
     QVERIFY(!windows().find(kLoad));
     QCOMPARE(mainWindow(), main);
     QCOMPARE(main->board(), boardWithXCount(50));
@@ -555,10 +539,10 @@ void TestSaveDialogs::wrongVersionThenBudiz()
     Form1 *main = showMain();
     click(main, QStringLiteral("Command15"));
     const Board played = main->board();
-    click(openDialog(kLoad), QStringLiteral("Command1"));
+    click(openDialog(kLoad)->okButton());
     QVERIFY(!windows().find(kLoad));
     QVERIFY(m_messages.isEmpty());
-    platform::Form *error = windows().find(ruk::LoadErrorWindow::windowName);
+    ruk::LoadErrorWindow *error = find<ruk::LoadErrorWindow>();
     QVERIFY(error && error->isVisible());
     // Until "Budiž" the game goes on untouched.
     QCOMPARE(mainWindow(), main);
@@ -567,7 +551,7 @@ void TestSaveDialogs::wrongVersionThenBudiz()
     QCOMPARE(main->board(), Board());
 
     click(main, QStringLiteral("Command1"));
-    click(error, QStringLiteral("Command1"));
+    click(error->okButton());
     QVERIFY(!windows().find(ruk::LoadErrorWindow::windowName));
     Form1 *fresh = mainWindow();
     QVERIFY(fresh && fresh != main && fresh->isVisible());
@@ -611,8 +595,8 @@ void TestSaveDialogs::failedSaveChangesNothing()
     Form1 *main = showMain();
     click(main, QStringLiteral("Command15"));
     const Board played = main->board();
-    platform::Form *form = openDialog(kSave);
-    text1(form)->setText(typed);
+    ruk::FileDialog *form = openDialog(kSave);
+    form->nameBox()->setText(typed);
 
     // A full disk, as far as this process can tell: writes beyond a few bytes fail.
     rlimit saved{};
@@ -623,7 +607,7 @@ void TestSaveDialogs::failedSaveChangesNothing()
         small.rlim_cur = 64;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     }
-    click(form, QStringLiteral("Command1"));
+    click(form->okButton());
     if (fullDisk)
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
     QFile::setPermissions(inside("zamceno"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
@@ -673,9 +657,9 @@ void TestSaveDialogs::failedLoadChangesNothing()
     Form1 *main = showMain();
     click(main, QStringLiteral("Command15"));
     const Board played = main->board();
-    platform::Form *form = openDialog(kLoad);
-    text1(form)->setText(typed);
-    click(form, QStringLiteral("Command1"));
+    ruk::FileDialog *form = openDialog(kLoad);
+    form->nameBox()->setText(typed);
+    click(form->okButton());
 
     QCOMPARE(m_messages.size(), 1);
     const QString &message = m_messages.front();
@@ -717,10 +701,10 @@ void TestSaveDialogs::faultOfTheMediumIsTold()
     Form1 *main = showMain();
     click(main, QStringLiteral("Command15"));
     const Board played = main->board();
-    platform::Form *form = openDialog(kSave);
+    ruk::FileDialog *form = openDialog(kSave);
     {
         ruk::testing::ScopedFault injected(operation, fault);
-        click(form, QStringLiteral("Command1"));
+        click(form->okButton());
         QVERIFY(injected.hit());
     }
     QCOMPARE(m_messages.size(), 1);
@@ -740,7 +724,7 @@ void TestSaveDialogs::faultOfTheMediumIsTold()
     timers().advance(1);
     const Board later = main->board();
     QVERIFY(later != played);
-    click(openDialog(kSave), QStringLiteral("Command1"));
+    click(openDialog(kSave)->okButton());
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('\n')));
     QCOMPARE(ruk::loadGame(inside("Pozice.sav")).cells, marksOf(later));
 }

@@ -15,22 +15,22 @@ QString bigCaption()
     return QString(22, QLatin1Char(' ')) + QStringLiteral("Tabulka 5 nejlepších:");
 }
 
-const QString &kForm9 = ruk::NameWindow::windowName;
-const QString &kForm10 = ruk::TopFiveWindow::windowName;
+const QString &kNameWindow = ruk::NameWindow::windowName;
+const QString &kTopFive = ruk::TopFiveWindow::windowName;
 
-QStringList shownNames(platform::Form *form10)
+QStringList shownNames(ruk::TopFiveWindow *form10)
 {
     QStringList names;
     for (int place = 1; place <= 5; ++place)
-        names << caption(form10, qPrintable(QStringLiteral("Label%1").arg(2 * place - 1)));
+        names << form10->nameLabel(place)->text();
     return names;
 }
 
-QStringList shownScores(platform::Form *form10)
+QStringList shownScores(ruk::TopFiveWindow *form10)
 {
     QStringList scores;
     for (int place = 1; place <= 5; ++place)
-        scores << caption(form10, qPrintable(QStringLiteral("Label%1").arg(10 + place)));
+        scores << form10->scoreLabel(place)->text();
     return scores;
 }
 
@@ -77,15 +77,17 @@ void TestScoreWindows::designs_data()
     QTest::addColumn<QRect>("inner");
     QTest::addColumn<QColor>("back");
     QTest::addColumn<bool>("sizable");
-    QTest::addColumn<QString>("focused");
+    QTest::addColumn<ControlOf>("focused");
     const QColor face = QColor::fromRgb(platform::kSystemButtonFace);
-    QTest::newRow("Form9") << kForm9 << "Jméno" << QRect(331, 312, 198, 79) << face << false << "Text1";
-    QTest::newRow("Form10") << kForm10 << bigCaption() << QRect(291, 251, 312, 170) << face << true
-                            << "Command1";
-    QTest::newRow("Form11") << "Form11" << "Ostatní" << QRect(271, 292, 209, 83)
-                            << QColor(Qt::green) << true << "Command1";
-    QTest::newRow("JO") << "JO" << "Chyba:" << QRect(372, 394, 151, 77) << QColor(Qt::green)
-                        << false << "Command1";
+    QTest::newRow("name") << kNameWindow << "Jméno" << QRect(331, 312, 198, 79) << face << false
+                           << controlOf<ruk::NameWindow, &ruk::NameWindow::nameBox>();
+    QTest::newRow("top five") << kTopFive << bigCaption() << QRect(291, 251, 312, 170) << face << true
+                            << controlOf<ruk::TopFiveWindow, &ruk::TopFiveWindow::othersButton>();
+    QTest::newRow("others") << ruk::OthersWindow::windowName << "Ostatní" << QRect(271, 292, 209, 83)
+                            << QColor(Qt::green) << true
+                            << controlOf<ruk::OthersWindow, &ruk::OthersWindow::nextButton>();
+    QTest::newRow("end of list") << ruk::EndOfListWindow::windowName << "Chyba:" << QRect(372, 394, 151, 77) << QColor(Qt::green)
+                        << false << controlOf<ruk::EndOfListWindow, &ruk::EndOfListWindow::okButton>();
 }
 
 void TestScoreWindows::designs()
@@ -104,43 +106,44 @@ void TestScoreWindows::designs()
     QVERIFY(!(form->windowFlags()
               & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                  | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+    QFETCH(ControlOf, focused);
     QVERIFY(form->focusWidget());
-    QTEST(form->focusWidget()->objectName(), "focused");
+    QCOMPARE(form->focusWidget(), focused(form));
     QCOMPARE(bigCaption().indexOf(QLatin1Char('T')), 22);
 }
 
 void TestScoreWindows::texts_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<ControlOf>("control");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("Form9 Ok") << kForm9 << "Command1" << "Ok"
+    QTest::newRow("name Ok") << kNameWindow << controlOf<ruk::NameWindow, &ruk::NameWindow::okButton>() << "Ok"
         << "Potvrdí jméno a uloží ho do databáze osob, které tuto hru někdy hráli.";
-    QTest::newRow("Form9 name") << kForm9 << "Text1" << "NONAME" << "Zde zadej své jméno";
-    QTest::newRow("Form9 prompt") << kForm9 << "Label1" << "Zde zadej své jméno" << "";
-    QTest::newRow("Form10 Ok") << kForm10 << "Command2" << "Ok" << "Ok.... Co dodat ???";
-    QTest::newRow("Form10 Ostatní") << kForm10 << "Command1" << "Ostatní" << "";
-    QTest::newRow("Form10 wishes") << kForm10 << "Label16" << "Blahopřejeme 5 nejlepším."
+    QTest::newRow("name name") << kNameWindow << controlOf<ruk::NameWindow, &ruk::NameWindow::nameBox>() << "NONAME" << "Zde zadej své jméno";
+    QTest::newRow("name prompt") << kNameWindow << controlOf<ruk::NameWindow, &ruk::NameWindow::promptLabel>() << "Zde zadej své jméno" << "";
+    QTest::newRow("top five Ok") << kTopFive << controlOf<ruk::TopFiveWindow, &ruk::TopFiveWindow::okButton>() << "Ok" << "Ok.... Co dodat ???";
+    QTest::newRow("top five Ostatní") << kTopFive << controlOf<ruk::TopFiveWindow, &ruk::TopFiveWindow::othersButton>() << "Ostatní" << "";
+    QTest::newRow("top five wishes") << kTopFive << controlOf<ruk::TopFiveWindow, &ruk::TopFiveWindow::congratulationLabel>() << "Blahopřejeme 5 nejlepším."
                                    << "Text - Blahopřejeme 5 nejlepším";
-    QTest::newRow("Form10 icon") << kForm10 << "Image1" << "" << "Blahopřejeme 5 nejlepším !!!";
-    QTest::newRow("Form10 backdrop") << kForm10 << "Image2" << "" << "";
-    QTest::newRow("Form11 Ok") << "Form11" << "Command2" << "Ok" << "Oukej !!";
-    QTest::newRow("Form11 Další") << "Form11" << "Command1" << "Další" << "Další hráč z databáze.";
-    QTest::newRow("Form11 counter") << "Form11" << "Label2" << "2" << "";
-    QTest::newRow("JO Budiž") << "JO" << "Command1" << "Budiž" << "";
-    QTest::newRow("JO text") << "JO" << "Label1" << "Jsi na konci databáze...." << "";
-    QTest::newRow("JO icon") << "JO" << "Image1" << "" << "";
+    QTest::newRow("top five icon") << kTopFive << controlOf<ruk::TopFiveWindow, &ruk::TopFiveWindow::cup>() << "" << "Blahopřejeme 5 nejlepším !!!";
+    QTest::newRow("top five backdrop") << kTopFive << controlOf<ruk::TopFiveWindow, &ruk::TopFiveWindow::background>() << "" << "";
+    QTest::newRow("others Ok") << ruk::OthersWindow::windowName << controlOf<ruk::OthersWindow, &ruk::OthersWindow::okButton>() << "Ok" << "Oukej !!";
+    QTest::newRow("others Další") << ruk::OthersWindow::windowName << controlOf<ruk::OthersWindow, &ruk::OthersWindow::nextButton>() << "Další" << "Další hráč z databáze.";
+    QTest::newRow("others counter") << ruk::OthersWindow::windowName << controlOf<ruk::OthersWindow, &ruk::OthersWindow::counterLabel>() << "2" << "";
+    QTest::newRow("end of list Budiž") << ruk::EndOfListWindow::windowName << controlOf<ruk::EndOfListWindow, &ruk::EndOfListWindow::okButton>() << "Budiž" << "";
+    QTest::newRow("end of list text") << ruk::EndOfListWindow::windowName << controlOf<ruk::EndOfListWindow, &ruk::EndOfListWindow::messageLabel>() << "Jsi na konci databáze...." << "";
+    QTest::newRow("end of list icon") << ruk::EndOfListWindow::windowName << controlOf<ruk::EndOfListWindow, &ruk::EndOfListWindow::icon>() << "" << "";
 }
 
 void TestScoreWindows::texts()
 {
     QFETCH(QString, window);
-    QFETCH(QString, control);
+    QFETCH(ControlOf, control);
     QFETCH(QString, text);
     writeBytes(QStringLiteral("nejost.dat"), recordLines({QStringLiteral("Pepa")}));
     showMain();
-    QWidget *widget = windows().show(window)->control(control);
+    QWidget *widget = control(windows().show(window));
     QVERIFY(widget);
     QTEST(widget->toolTip(), "tooltip");
     if (auto *button = qobject_cast<QPushButton *>(widget))
@@ -154,19 +157,20 @@ void TestScoreWindows::texts()
 void TestScoreWindows::topFiveRows()
 {
     showMain();
-    platform::Form *form = windows().show(kForm10);
+    ruk::TopFiveWindow *form = show<ruk::TopFiveWindow>();
     for (int place = 1; place <= 5; ++place) {
         const int y = platform::twipsToPixels(120 + 240 * (place - 1));
         const struct {
-            int label, x, width, height;
+            QLabel *label;
+            int x, width, height;
             QString text, tooltip;
         } row[] = {
-            {2 * place, 16, 33, 25, QStringLiteral("%1.").arg(place), QStringLiteral("Pořadí")},
-            {2 * place - 1, 32, 257, 17, QStringLiteral("NONAME"), QStringLiteral("Jméno hráče")},
-            {10 + place, 224, 81, 17, QStringLiteral("0"), QString()},
+            {form->rankLabel(place), 16, 33, 25, QStringLiteral("%1.").arg(place), QStringLiteral("Pořadí")},
+            {form->nameLabel(place), 32, 257, 17, QStringLiteral("NONAME"), QStringLiteral("Jméno hráče")},
+            {form->scoreLabel(place), 224, 81, 17, QStringLiteral("0"), QString()},
         };
         for (const auto &cell : row) {
-            QLabel *label = form->label(QStringLiteral("Label%1").arg(cell.label));
+            QLabel *label = cell.label;
             QVERIFY(label);
             QCOMPARE(label->geometry(), QRect(cell.x, y, cell.width, cell.height));
             QCOMPARE(label->text(), cell.text);
@@ -175,23 +179,23 @@ void TestScoreWindows::topFiveRows()
             QVERIFY(!label->autoFillBackground()); // transparent over the picture
         }
     }
-    QLabel *wishes = form->label(QStringLiteral("Label16"));
+    QLabel *wishes = form->congratulationLabel();
     QCOMPARE(letterColour(wishes), QColor(Qt::red));
     QVERIFY(!wishes->autoFillBackground());
     QVERIFY(wishes->font().bold());
     QVERIFY(wishes->font().underline());
     QCOMPARE(wishes->font().pixelSize(), platform::pointsToPixels(9.75));
-    QCOMPARE(form->control(QStringLiteral("Image1"))->geometry(), QRect(32, 128, 32, 32));
-    QVERIFY(!form->label(QStringLiteral("Image1"))->pixmap().isNull());
+    QCOMPARE(form->cup()->geometry(), QRect(32, 128, 32, 32));
+    QVERIFY(!form->cup()->pixmap().isNull());
 
-    platform::Form *jo = windows().show(ruk::EndOfListWindow::windowName);
-    QLabel *end = jo->label(QStringLiteral("Label1"));
+    ruk::EndOfListWindow *jo = show<ruk::EndOfListWindow>();
+    QLabel *end = jo->messageLabel();
     QCOMPARE(letterColour(end), QColor(Qt::red));
     QVERIFY(end->font().bold());
     QVERIFY(!end->font().underline());
     QCOMPARE(end->font().pixelSize(), platform::pointsToPixels(8.25));
-    QCOMPARE(jo->control(QStringLiteral("Image1"))->geometry(), QRect(8, 8, 32, 32));
-    QVERIFY(!jo->label(QStringLiteral("Image1"))->pixmap().isNull());
+    QCOMPARE(jo->icon()->geometry(), QRect(8, 8, 32, 32));
+    QVERIFY(!jo->icon()->pixmap().isNull());
 }
 
 void TestScoreWindows::backgroundBehindTopFive()
@@ -200,26 +204,27 @@ void TestScoreWindows::backgroundBehindTopFive()
     // "Uni Picture Bonus" moves the picture far out of the main window; it is still there to copy.
     main->game().showBonus(49);
     click(main, QStringLiteral("Command49"));
-    platform::Form *form = windows().show(kForm10);
-    QLabel *backdrop = form->label(QStringLiteral("Image2"));
+    ruk::TopFiveWindow *form = show<ruk::TopFiveWindow>();
+    QLabel *backdrop = form->background();
     QCOMPARE(backdrop->geometry(), QRect(0, 0, 640, 450));
     QCOMPARE(backdrop->pixmap().toImage(),
              main->label(QStringLiteral("Image1"))->pixmap().toImage());
     // Everything else lies above it: the rows, the wishes, the icon, the buttons.
-    for (const char *name : {"Label1", "Label2", "Label16", "Image1", "Command1", "Command2"}) {
-        QWidget *control = form->control(QString::fromLatin1(name));
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             form->nameLabel(1), form->rankLabel(1), form->congratulationLabel(), form->cup(),
+             form->othersButton(), form->okButton()}) {
         QCOMPARE(form->childAt(control->geometry().center()), control);
     }
     // The score's left part lies under the wide name label; its right end is its own.
-    QCOMPARE(form->childAt(QPoint(300, 12)), form->control(QStringLiteral("Label11")));
+    QCOMPARE(form->childAt(QPoint(300, 12)), form->scoreLabel(1));
     QCOMPARE(form->childAt(QPoint(300, 100)), backdrop);
 }
 
 void TestScoreWindows::resizingKeepsPlaces_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("Form10") << kForm10;
-    QTest::newRow("Form11") << "Form11";
+    QTest::newRow("top five") << kTopFive;
+    QTest::newRow("others") << ruk::OthersWindow::windowName;
 }
 
 void TestScoreWindows::resizingKeepsPlaces()
@@ -277,7 +282,7 @@ void TestScoreWindows::placesFromFiles()
         if (!files.at(place - 1).isNull())
             writeBytes(QStringLiteral("nej%1.dat").arg(place), files.at(place - 1));
     showMain();
-    platform::Form *form = windows().show(kForm10);
+    ruk::TopFiveWindow *form = show<ruk::TopFiveWindow>();
     QTEST(shownNames(form), "names");
     QTEST(shownScores(form), "scores");
 }
@@ -310,30 +315,30 @@ void TestScoreWindows::namesAsTyped()
     mainWithScore(11);
     if (name == QStringLiteral("NONAME")) {
         click(mainWindow(), QStringLiteral("Command60"));
-        click(windows().find(kForm9), QStringLiteral("Command1")); // the proposed name unchanged
+        click(find<ruk::NameWindow>()->okButton()); // the proposed name unchanged
     } else {
         finishAs(name);
     }
-    QVERIFY(!windows().find(kForm9));
-    platform::Form *form10 = windows().find(kForm10);
+    QVERIFY(!windows().find(kNameWindow));
+    ruk::TopFiveWindow *form10 = find<ruk::TopFiveWindow>();
     QVERIFY(form10 && form10->isVisible());
 
     if (takesPlace) {
         QCOMPARE(fileLines(QStringLiteral("nej1.dat")).mid(0, 2), (QStringList{"11", name}));
-        QTEST(caption(form10, "Label1"), "topFiveShows");
-        QCOMPARE(caption(form10, "Label11"), QStringLiteral("11"));
+        QTEST(form10->nameLabel(1)->text(), "topFiveShows");
+        QCOMPARE(form10->scoreLabel(1)->text(), QStringLiteral("11"));
         return;
     }
     QCOMPARE(fileLines(QStringLiteral("nejost.dat")), QStringList{name});
-    QCOMPARE(caption(form10, "Label1"), QStringLiteral("Mistr"));
-    click(form10, QStringLiteral("Command1"));
-    platform::Form *browser = windows().find(ruk::OthersWindow::windowName);
+    QCOMPARE(form10->nameLabel(1)->text(), QStringLiteral("Mistr"));
+    click(form10->othersButton());
+    ruk::OthersWindow *browser = find<ruk::OthersWindow>();
     QVERIFY(browser);
-    QStringList seen{caption(browser, "Label1")};
-    while (browser->button(QStringLiteral("Command1"))->isEnabled() && seen.size() <= browserShows.size()) {
-        click(browser, QStringLiteral("Command1"));
+    QStringList seen{browser->recordLabel()->text()};
+    while (browser->nextButton()->isEnabled() && seen.size() <= browserShows.size()) {
+        click(browser->nextButton());
         if (!windows().find(ruk::EndOfListWindow::windowName))
-            seen << caption(browser, "Label1");
+            seen << browser->recordLabel()->text();
     }
     QCOMPARE(seen, browserShows);
     QVERIFY(windows().find(ruk::EndOfListWindow::windowName));
@@ -343,39 +348,39 @@ void TestScoreWindows::scoreShownAtOkIsFiled()
 {
     Form1 *main = mainWithScore(5);
     click(main, QStringLiteral("Command60"));
-    platform::Form *form9 = windows().find(kForm9);
+    ruk::NameWindow *form9 = find<ruk::NameWindow>();
     QVERIFY(form9);
     // The player goes on playing before confirming the name.
     main->setBoard(boardWithXCount(60));
     timers().advance(1);
     QCOMPARE(caption(main, "Label89"), QStringLiteral("39"));
-    click(form9, QStringLiteral("Command1"));
+    click(form9->okButton());
     const QStringList lines = fileLines(QStringLiteral("nej1.dat"));
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines.mid(0, 2), (QStringList{"39", "NONAME"}));
     QCOMPARE(lines.at(2).size(), 10); // date and time of the "Ok"
     QCOMPARE(lines.at(3).size(), 8);
-    QCOMPARE(caption(windows().find(kForm10), "Label11"), QStringLiteral("39"));
+    QCOMPARE(find<ruk::TopFiveWindow>()->scoreLabel(1)->text(), QStringLiteral("39"));
 }
 
 void TestScoreWindows::nameWindowFilesOnlyThroughOk()
 {
     mainWithScore(3);
-    platform::Form *form9 = windows().show(kForm9);
-    QPushButton *ok = form9->button(QStringLiteral("Command1"));
+    ruk::NameWindow *form9 = show<ruk::NameWindow>();
+    QPushButton *ok = form9->okButton();
     // Filing cannot be undone, so no key in the name box stands for "Ok".
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-        QTest::keyClick(nameBox(form9), key);
+        QTest::keyClick(form9->nameBox(), key);
         QVERIFY2(!ok->isDown(), qPrintable(QTest::toString(key)));
     }
     QCoreApplication::processEvents();
-    QCOMPARE(windows().find(kForm9), form9);
+    QCOMPARE(windows().find(kNameWindow), form9);
     QVERIFY(form9->isVisible());
-    QVERIFY(!windows().find(kForm10));
+    QVERIFY(!windows().find(kTopFive));
     QVERIFY(!QFile::exists(QStringLiteral("nej1.dat")));
-    click(form9, QStringLiteral("Command1"));
-    QVERIFY(!windows().find(kForm9));
-    QVERIFY(windows().find(kForm10));
+    click(form9->okButton());
+    QVERIFY(!windows().find(kNameWindow));
+    QVERIFY(windows().find(kTopFive));
     QCOMPARE(fileLines(QStringLiteral("nej1.dat")).value(1), QStringLiteral("NONAME"));
 }
 
@@ -383,16 +388,16 @@ void TestScoreWindows::finishAgainKeepsTypedName()
 {
     Form1 *main = showMain();
     click(main, QStringLiteral("Command60"));
-    platform::Form *form9 = windows().find(kForm9);
-    QCOMPARE(nameBox(form9)->text(), QStringLiteral("NONAME"));
-    QCOMPARE(form9->focusWidget(), nameBox(form9));
+    ruk::NameWindow *form9 = find<ruk::NameWindow>();
+    QCOMPARE(form9->nameBox()->text(), QStringLiteral("NONAME"));
+    QCOMPARE(form9->focusWidget(), form9->nameBox());
     // The proposed name is selected, so typing replaces it.
-    QCOMPARE(nameBox(form9)->selectedText(), QStringLiteral("NONAME"));
-    QTest::keyClicks(nameBox(form9), QStringLiteral("Pepa"));
-    QCOMPARE(nameBox(form9)->text(), QStringLiteral("Pepa"));
+    QCOMPARE(form9->nameBox()->selectedText(), QStringLiteral("NONAME"));
+    QTest::keyClicks(form9->nameBox(), QStringLiteral("Pepa"));
+    QCOMPARE(form9->nameBox()->text(), QStringLiteral("Pepa"));
     click(main, QStringLiteral("Command60"));
-    QCOMPARE(windows().find(kForm9), form9);
-    QCOMPARE(nameBox(form9)->text(), QStringLiteral("Pepa"));
+    QCOMPARE(windows().find(kNameWindow), form9);
+    QCOMPARE(form9->nameBox()->text(), QStringLiteral("Pepa"));
     QVERIFY(!QFile::exists(QStringLiteral("nej1.dat")));
 }
 
@@ -400,21 +405,21 @@ void TestScoreWindows::openTopFiveOnlyComesToFront()
 {
     mainWithScore(5);
     finishAs(QStringLiteral("První"));
-    platform::Form *form10 = windows().find(kForm10);
+    ruk::TopFiveWindow *form10 = find<ruk::TopFiveWindow>();
     QCOMPARE(shownNames(form10).first(), QStringLiteral("První"));
 
     mainWindow()->setBoard(boardWithXCount(60));
     timers().advance(1);
     finishAs(QStringLiteral("Druhý"));
     QCOMPARE(fileLines(QStringLiteral("nej1.dat")).mid(0, 2), (QStringList{"39", "Druhý"}));
-    QCOMPARE(windows().find(kForm10), form10);
+    QCOMPARE(windows().find(kTopFive), form10);
     QVERIFY(form10->isVisible());
     QCOMPARE(shownNames(form10).first(), QStringLiteral("První"));
     QCOMPARE(shownScores(form10).first(), QStringLiteral("5"));
 
-    click(form10, QStringLiteral("Command2"));
-    QVERIFY(!windows().find(kForm10));
-    platform::Form *fresh = windows().show(kForm10);
+    click(form10->okButton());
+    QVERIFY(!windows().find(kTopFive));
+    ruk::TopFiveWindow *fresh = show<ruk::TopFiveWindow>();
     QCOMPARE(shownNames(fresh).first(), QStringLiteral("Druhý"));
     QCOMPARE(shownScores(fresh).first(), QStringLiteral("39"));
 }
@@ -422,16 +427,16 @@ void TestScoreWindows::openTopFiveOnlyComesToFront()
 void TestScoreWindows::noMainWindowFilesNothing()
 {
     showMain();
-    platform::Form *form9 = windows().show(kForm9);
+    ruk::NameWindow *form9 = show<ruk::NameWindow>();
     windows().close(QStringLiteral("Form1"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!mainWindow());
-    click(form9, QStringLiteral("Command1"));
-    QVERIFY(!windows().find(kForm9));
+    click(form9->okButton());
+    QVERIFY(!windows().find(kNameWindow));
     QVERIFY(QDir::current().entryList(QDir::Files).isEmpty());
-    platform::Form *form10 = windows().find(kForm10);
+    ruk::TopFiveWindow *form10 = find<ruk::TopFiveWindow>();
     QVERIFY(form10);
-    QVERIFY(form10->label(QStringLiteral("Image2"))->pixmap().isNull());
+    QVERIFY(form10->background()->pixmap().isNull());
     QCOMPARE(shownNames(form10), kUnfilledNames);
 }
 
@@ -478,10 +483,10 @@ void TestScoreWindows::resultThatCannotBeWrittenIsLostQuietly()
     QVERIFY(!QFile::exists(QStringLiteral("nejost.dat")));
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden).size(), 5);
     // The top five still opens, with the places as they were, and the game goes on.
-    platform::Form *form10 = windows().find(kForm10);
+    ruk::TopFiveWindow *form10 = find<ruk::TopFiveWindow>();
     QVERIFY(form10);
     QCOMPARE(shownScores(form10), (QStringList{"50", "40", "30", "20", "10"}));
-    QVERIFY(!windows().find(kForm9));
+    QVERIFY(!windows().find(kNameWindow));
     QCOMPARE(mainWindow(), main);
     finishAs(QStringLiteral("Eva"));
     QCOMPARE(fileLines(QStringLiteral("nej3.dat")).mid(0, 2), (QStringList{"35", "Eva"}));

@@ -214,10 +214,10 @@ void TestSoakModel::load(const QString &file)
         m_expected[cell] = cells.at(cell);
         m_foreign[cell] = cells.at(cell) != ruk::kMarkX && cells.at(cell) != ruk::kMarkO;
     }
-    platform::Form *dialog = windows().show(ruk::LoadDialog::windowName);
+    ruk::LoadDialog *dialog = show<ruk::LoadDialog>();
     QVERIFY(dialog);
-    dialog->controlAs<QLineEdit>(QStringLiteral("Text1"))->setText(file);
-    click(dialog, QStringLiteral("Command1"));
+    dialog->nameBox()->setText(file);
+    click(dialog->okButton());
     QVERIFY(!windows().find(ruk::LoadDialog::windowName));
 }
 

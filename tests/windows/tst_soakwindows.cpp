@@ -89,9 +89,9 @@ void TestSoakWindows::newGame()
 {
     Form1 *before = mainWindow();
     click(before, QStringLiteral("Command53"));
-    platform::Form *question = windows().find(ruk::NewGameQuestion::windowName);
+    ruk::NewGameQuestion *question = find<ruk::NewGameQuestion>();
     QVERIFY(question);
-    click(question, QStringLiteral("Command1"));
+    click(question->yesButton());
     deleteClosedWindows();
     Form1 *after = mainWindow();
     QVERIFY(after);

@@ -163,14 +163,14 @@ void TestSysInfo::startSysInfo()
 void TestSysInfo::buttonShowsTheBoxAndKeepsTheWindow()
 {
     showMain();
-    platform::Form *about = gametest::windows().show(ruk::AboutWindow::windowName);
-    click(about, QStringLiteral("cmdSysInfo"));
+    ruk::AboutWindow *about = gametest::show<ruk::AboutWindow>();
+    click(about->sysInfoButton());
     QCOMPARE(m_messages, QStringList{ruk::kSysInfoUnavailable});
     QCOMPARE(gametest::windows().find(ruk::AboutWindow::windowName), about);
 
     setValue(kToolKey, "PATH", RegistryValue::text("gnome-system-monitor"));
     m_installed = QStringList{"gnome-system-monitor"};
-    click(about, QStringLiteral("cmdSysInfo"));
+    click(about->sysInfoButton());
     QCOMPARE(m_started.last(), QStringLiteral("gnome-system-monitor"));
     QCOMPARE(m_messages.size(), 1);
 }

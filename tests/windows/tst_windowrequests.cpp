@@ -117,9 +117,8 @@ void TestWindowRequests::showingRestoresMinimised()
     showMain();
     platform::Form *form = windows().show(name);
     QVERIFY(form);
-    auto *nameBox = form->controlAs<QLineEdit>(QStringLiteral("Text1"));
-    if (name == ruk::NameWindow::windowName)
-        QTest::keyClicks(nameBox, QStringLiteral("Pepa"));
+    if (auto *nameWindow = qobject_cast<ruk::NameWindow *>(form))
+        QTest::keyClicks(nameWindow->nameBox(), QStringLiteral("Pepa"));
     form->showMinimized();
     QVERIFY(form->isMinimized());
 
@@ -129,8 +128,8 @@ void TestWindowRequests::showingRestoresMinimised()
     QVERIFY(!form->isMinimized());
     QVERIFY(form->isVisible());
     // Brought back as it was left, not made anew.
-    if (name == ruk::NameWindow::windowName)
-        QCOMPARE(nameBox->text(), QStringLiteral("Pepa"));
+    if (auto *nameWindow = qobject_cast<ruk::NameWindow *>(form))
+        QCOMPARE(nameWindow->nameBox()->text(), QStringLiteral("Pepa"));
 }
 
 QTEST_MAIN(TestWindowRequests)
