@@ -16,6 +16,8 @@ run_packages=(
 )
 test_packages=(
     xvfb xauth xdotool   # a real X server and clicks for the real-window checks
+    x11-utils            # xprop, xwininfo and xev read what the window managers did
+    bc                   # sums of seconds in the click soak
     imagemagick          # screenshots of that window
     procps               # ps, to watch the game end
     desktop-file-utils appstream # validate the menu entry and the metainfo
