@@ -99,7 +99,11 @@ INSIDE
 )
 unshare --mount --pid --fork --kill-child --propagation private -- \
     /bin/bash -euo pipefail -c "$inside" inside "$root" "$mirror" "$apt_dates" "$sanitizers" "${CI:-}" \
-    </dev/null || status=$?
+    </dev/null &
+namespaces=$!
+# Stopped from outside, end everything inside first, then remove the root.
+trap 'kill "$namespaces" 2>/dev/null; wait "$namespaces"; exit 143' TERM INT
+wait "$namespaces" || status=$?
 
 if [[ $status -ne 0 ]]; then
     echo "FAIL: the test command failed in a fresh Debian 12 root (status $status)" >&2
