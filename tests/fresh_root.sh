@@ -101,8 +101,9 @@ unshare --mount --pid --fork --kill-child --propagation private -- \
     /bin/bash -euo pipefail -c "$inside" inside "$root" "$mirror" "$apt_dates" "$sanitizers" "${CI:-}" \
     </dev/null &
 namespaces=$!
-# Stopped from outside, end everything inside first, then remove the root.
-trap 'kill "$namespaces" 2>/dev/null; wait "$namespaces"; exit 143' TERM INT
+# Stopped from outside, end everything inside first, then remove the root. unshare hands a
+# TERM on to the namespace's first process, which ignores it; killed, it takes them all along.
+trap 'kill -KILL "$namespaces" 2>/dev/null; wait "$namespaces"; exit 143' TERM INT
 wait "$namespaces" || status=$?
 
 if [[ $status -ne 0 ]]; then
