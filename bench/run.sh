@@ -2,6 +2,10 @@
 # Start-up time, memory, idle cost and click latency of RUK beside a minimal Qt window and four
 # desktop games, all under one Xvfb; run by hand on a quiet machine: bench/run.sh
 set -u
+# The game's build and test packages (a D-Bus session, Xvfb, xdotool, xev among them) first.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    "$(dirname "$0")/../scripts/deps.sh" test || exit 1
+fi
 # KMines and the GNOME games want a session bus.
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
     exec dbus-run-session -- "$0" "$@"
@@ -24,7 +28,7 @@ cmake -S "$here/minimal" -B "$builddir/minimal" -DCMAKE_BUILD_TYPE=Release >/dev
     cmake --build "$builddir/minimal" -j2 >/dev/null || exit 1
 
 missing=()
-for package in sgt-puzzles lightsoff gnome-mines kmines xdotool xvfb pulseaudio gstreamer1.0-tools; do
+for package in sgt-puzzles lightsoff gnome-mines kmines xdotool xvfb x11-utils python3 pulseaudio gstreamer1.0-tools; do
     dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then

@@ -17,6 +17,8 @@ run_packages=(
 )
 test_packages=(
     xvfb xauth xdotool   # a real X server and clicks for the real-window checks
+    x11-utils            # xprop, xwininfo and xev read what the window managers did
+    bc                   # sums of seconds in the click soak
     imagemagick          # screenshots of that window
     # MIDI and tracker music, which the game only recommends, are played in the tests:
     # MIDI, FluidSynth, OpenMPT and ModPlug are in -bad; FluidSynth needs a General MIDI

@@ -9,6 +9,8 @@ build_dir=${RUK_BUILD_DIR:-$source_dir/build}
 
 "$source_dir/scripts/build.sh"
 (cd "$build_dir" && ctest --output-on-failure --timeout 300)
+# The rows about file rights ran as a user those rights bind (tests/unprivileged.sh); show them.
+grep -h '^as [^:]*: PASS .*(' "$build_dir/Testing/Temporary/LastTest.log" || true
 
 if [[ ${RUK_SKIP_SANITIZERS:-} != 1 ]]; then
     echo "Again with AddressSanitizer and UndefinedBehaviorSanitizer:"

@@ -11,8 +11,6 @@ namespace platform {
 
 namespace {
 constexpr qint64 kNsPerMs = 1'000'000;
-// How late the alarm may wake on a busy machine before a tick counts as missed.
-constexpr qint64 kLateNs = 50 * kNsPerMs;
 constexpr int kQuietTicksBeforeSleep = 2;
 
 qint64 floorDiv(qint64 a, qint64 b)
@@ -200,11 +198,10 @@ void TimerHub::serveDue()
         if (!next)
             break;
         const qint64 due = next->m_due;
+        // However late the alarm woke (a long handler, a busy machine), the
+        // timer ticks once now for all the due times it missed, then keeps its
+        // phase: late ticks are not stored up, nor are they lost.
         next->m_due = next->phaseAtOrAfter(servedBy(next, now) + 1);
-        // A due time missed while a handler ran is skipped, not made up; one
-        // that is merely a little late is served.
-        if (now - due > kLateNs)
-            continue;
         m_serving = due;
         if (next->mayChangeSomething())
             next->fire();

@@ -13,7 +13,8 @@ class QTimer;
 namespace platform {
 
 // Runs from construction; the N-th tick comes N intervals after creation.
-// Ticks are never queued up: a tick that is late is simply the next one.
+// Ticks are never queued up: a timer that fell behind (a long handler, a busy
+// machine) ticks once, late, for all the due times it missed, then keeps its phase.
 //
 // Most timers of the game poll: they read state that only handlers change.
 // A timer whose owner reports each change of what it reads (watchChanges, then

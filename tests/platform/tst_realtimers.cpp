@@ -1,5 +1,4 @@
-// Timers on the real clock: each tick on its own phase, a missed one skipped.
-#include "platform/form.h"
+// Timers on the real clock: each tick on its own phase; the ones a long handler held up come once, late.
 #include "platform/timers.h"
 
 #include <QApplication>
@@ -29,40 +28,52 @@ void TestRealTimers::ticksKeepTheirPhase()
     Timer watching(QStringLiteral("Watching"), 60, &owner);
     watching.watchChanges();
     QList<qint64> fiftyAt, eightyAt, slowAt, watchingAt;
+    qint64 heldUntil = 0;
     const auto at = [&clock] { return clock.nsecsElapsed() / 1000; }; // µs
     connect(&fifty, &Timer::tick, [&] {
         fiftyAt << at();
         if (fiftyAt.size() == 2)
-            watching.changed(); // at 250 ms
+            watching.changed(); // the late tick
     });
     connect(&eighty, &Timer::tick, [&] { eightyAt << at(); });
     connect(&slow, &Timer::tick, [&] {
         slowAt << at();
-        if (slowAt.size() == 1) // a handler that runs 150 ms: 140 and 210 are missed
+        if (slowAt.size() == 1) { // a handler that runs 150 ms from 70 ms on
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            heldUntil = at();
+        }
     });
     connect(&watching, &Timer::tick, [&] { watchingAt << at(); });
-    QTest::qWait(520);
+    QTest::qWait(600);
+    QVERIFY(!slowAt.isEmpty() && heldUntil > 0);
 
-    const auto onPhase = [](const QList<qint64> &ticks, qint64 interval, QList<int> expected) {
-        QCOMPARE(ticks.size(), expected.size());
-        for (int index = 0; index < ticks.size(); ++index) {
-            const qint64 due = expected[index] * interval * 1000;
-            QVERIFY2(ticks[index] >= due && ticks[index] <= due + kLateMs * 1000,
-                     qPrintable(QStringLiteral("tick %1 at %2 µs, due %3 µs")
-                                    .arg(index + 1).arg(ticks[index]).arg(due)));
+    // Each tick comes at its due time, or a little later; all the due times
+    // that passed while Slow's handler ran make one tick, just after it.
+    const auto check = [&](const QList<qint64> &ticks, qint64 interval, int count) {
+        QList<qint64> due;
+        for (qint64 k = 1; due.size() < count; ++k) {
+            const qint64 phase = k * interval * 1000;
+            // Due together, the earlier due time is served first: Slow's own
+            // at 70 ms begins the wait whenever the alarm wakes for it.
+            if (phase <= 70'000 || phase >= heldUntil)
+                due << phase;
+            else if (due.isEmpty() || due.back() != heldUntil)
+                due << heldUntil;
         }
+        QVERIFY2(ticks.size() >= count, qPrintable(QStringLiteral("%1 ticks").arg(ticks.size())));
+        for (int index = 0; index < count; ++index)
+            QVERIFY2(ticks[index] >= due[index] && ticks[index] <= due[index] + kLateMs * 1000,
+                     qPrintable(QStringLiteral("tick %1 at %2 µs, due %3 µs")
+                                    .arg(index + 1).arg(ticks[index]).arg(due[index])));
     };
-    // The handler of Slow holds back the others too; their late ticks are
-    // checked no further than that.
-    QCOMPARE(slowAt.size(), 5);
-    onPhase(slowAt.mid(0, 1), 70, {1});
-    onPhase(slowAt.mid(1), 70, {4, 5, 6, 7});
-    onPhase(eightyAt.mid(eightyAt.size() - 4), 80, {3, 4, 5, 6});
-    onPhase(fiftyAt.mid(fiftyAt.size() - 6), 50, {5, 6, 7, 8, 9, 10});
-    // The first tick always runs, the next two are missed, a quiet one runs;
-    // after the change it ticks on its phase, twice more, then sleeps.
-    onPhase(watchingAt, 60, {1, 4, 5, 6, 7});
+    check(slowAt, 70, 6);     // 70, late for 140 and 210, then 280 to 490
+    check(eightyAt, 80, 5);   // late for 80 and 160, then 240 to 480
+    check(fiftyAt, 50, 8);    // 50, late for 100 to 200, then 250 to 500
+    // The first tick always runs. Fifty's late tick reports a change before
+    // Watching's late tick reads it; two quiet ticks on its phase follow, then
+    // it sleeps.
+    check(watchingAt, 60, 4);
+    QCOMPARE(watchingAt.size(), 4);
 }
 
 QTEST_MAIN(TestRealTimers)

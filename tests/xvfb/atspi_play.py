@@ -93,10 +93,13 @@ def matches(marks, counts):
 def main():
     binary = sys.argv[1]
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    game = subprocess.Popen([binary], env=environment, cwd=sys.argv[2],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Listening first, as a screen reader does: Qt asks once at start which
+    # events are listened for and only then follows new listeners, so one
+    # added while the game starts would never be sent a single event.
     pyatspi.Registry.registerEventListener(
         hear, "object:property-change:accessible-value", "object:state-changed:showing")
+    game = subprocess.Popen([binary], env=environment, cwd=sys.argv[2],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         app = find_app()
         time.sleep(0.5)  # the counts settle within a few milliseconds
