@@ -1,7 +1,7 @@
 // Save and load dialogs: the lists help find a folder and a name, "Ok" hands that file to the saved-game file.
 #include "filedialogs.h"
 #include "files/savedgame.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "platform/filelists.h"
 #include "platform/messagebox.h"
 #include "platform/pictures.h"
@@ -29,9 +29,9 @@ const QString kText1 = QStringLiteral("Text1");
 const QString kFile1 = QStringLiteral("File1");
 const QString kDir1 = QStringLiteral("Dir1");
 
-Form1 *mainWindow()
+MainWindow *mainWindow()
 {
-    return qobject_cast<Form1 *>(platform::WindowManager::instance().find(window::Form1));
+    return qobject_cast<MainWindow *>(platform::WindowManager::instance().find(window::Form1));
 }
 
 // Quoted the Czech way, so a name with blanks at either end still shows them.
@@ -181,7 +181,7 @@ Form2::Form2() : FileDialog(look()) {}
 
 void Form2::confirm(const QString &path)
 {
-    const Form1 *main = mainWindow();
+    const MainWindow *main = mainWindow();
     if (!main)
         return;
     // The marks shown at this moment, however the board changed while the dialog was open.
@@ -221,7 +221,7 @@ void oppen::confirm(const QString &path)
         loaded.status = LoadStatus::Incomplete;
     switch (loaded.status) {
     case LoadStatus::Loaded:
-        if (Form1 *main = mainWindow()) {
+        if (MainWindow *main = mainWindow()) {
             // All 81 at once; colour, bonus buttons and background stay as they are,
             // and the count timers catch up at their next tick.
             Board board;

@@ -1,7 +1,7 @@
 // Top-five window: five red rows over the main window's background.
 #include "form10.h"
 #include "files/scores.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "platform/pictures.h"
 #include "platform/windowmanager.h"
 #include "windownames.h"

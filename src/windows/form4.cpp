@@ -1,6 +1,6 @@
 // History window design table and handlers.
 #include "form4.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "platform/pictures.h"
 #include "platform/windowmanager.h"
 #include "windownames.h"

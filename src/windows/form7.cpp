@@ -1,6 +1,6 @@
 // Launcher design table and handlers: each button starts one command line and ignores a failure.
 #include "form7.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "platform/pictures.h"
 #include "platform/programs.h"
 #include "platform/windowmanager.h"

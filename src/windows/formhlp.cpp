@@ -1,6 +1,6 @@
 // Help window design table and handlers.
 #include "formhlp.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "platform/pictures.h"
 #include "platform/windowmanager.h"
 #include "windownames.h"

@@ -1,6 +1,6 @@
 // About window design table and handlers; the registry lookup of the information tool.
 #include "frmabout.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "platform/filetest.h"
 #include "platform/messagebox.h"
 #include "platform/pictures.h"

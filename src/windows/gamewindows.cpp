@@ -1,7 +1,6 @@
 // The table of windows the game can show by name.
 #include "gamewindows.h"
 #include "filedialogs.h"
-#include "form1.h"
 #include "form10.h"
 #include "form11.h"
 #include "form3.h"
@@ -15,6 +14,7 @@
 #include "frmabout.h"
 #include "jo.h"
 #include "konec.h"
+#include "mainwindow.h"
 #include "platform/windowmanager.h"
 #include "windownames.h"
 
@@ -23,7 +23,7 @@ namespace ruk {
 void registerGameWindows()
 {
     auto &windows = platform::WindowManager::instance();
-    windows.registerWindow(window::Form1, [] { return new Form1; });
+    windows.registerWindow(window::Form1, [] { return new MainWindow; });
     windows.registerWindow(window::Form2, [] { return new Form2; });
     windows.registerWindow(window::Form3, [] { return new Form3; });
     windows.registerWindow(window::Form4, [] { return new Form4; });

@@ -9,8 +9,8 @@
 #include "platform/timers.h"
 #include "platform/twips.h"
 #include "platform/windowmanager.h"
-#include "windows/form1.h"
 #include "windows/gamewindows.h"
+#include "windows/mainwindow.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -50,14 +50,14 @@ inline void tearDownWindows()
     endRequests().clear();
 }
 
-inline ruk::Form1 *showMain()
+inline ruk::MainWindow *showMain()
 {
-    return qobject_cast<ruk::Form1 *>(windows().show(QStringLiteral("Form1")));
+    return qobject_cast<ruk::MainWindow *>(windows().show(QStringLiteral("Form1")));
 }
 
-inline ruk::Form1 *mainWindow()
+inline ruk::MainWindow *mainWindow()
 {
-    return qobject_cast<ruk::Form1 *>(windows().find(QStringLiteral("Form1")));
+    return qobject_cast<ruk::MainWindow *>(windows().find(QStringLiteral("Form1")));
 }
 
 inline QString caption(platform::Form *form, const char *label)

@@ -50,9 +50,9 @@ inline QLineEdit *nameBox(platform::Form *form9)
 }
 
 // A main window whose score label shows the given score once the counts have ticked.
-inline ruk::Form1 *mainWithScore(int score)
+inline ruk::MainWindow *mainWithScore(int score)
 {
-    ruk::Form1 *main = gametest::showMain();
+    ruk::MainWindow *main = gametest::showMain();
     // Score = X - O with X + O = 81, so X = (81 + score) / 2 for odd scores.
     main->setBoard(gametest::boardWithXCount((ruk::kCells + score) / 2));
     gametest::timers().advance(1);

@@ -8,7 +8,7 @@
 #include <QGroupBox>
 
 using namespace gametest;
-using ruk::Form1;
+using ruk::MainWindow;
 
 namespace {
 
@@ -109,9 +109,9 @@ void TestAccessibility::everyControlIsNamedAndDescribed()
 
 void TestAccessibility::countsReadAsNumbers()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     const std::pair<const char *, QString> counts[] = {
-        {"Label83", Form1::xCountName()}, {"Label85", Form1::oCountName()}, {"Label89", Form1::scoreName()}};
+        {"Label83", MainWindow::xCountName()}, {"Label85", MainWindow::oCountName()}, {"Label89", MainWindow::scoreName()}};
     QList<QAccessibleValueInterface *> values;
     for (const auto &[label, name] : counts) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(form->control(QString::fromLatin1(label)));
@@ -142,7 +142,7 @@ void TestAccessibility::countsReadAsNumbers()
 
 void TestAccessibility::bonusIsAnnouncedWhenItAppears()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     auto *announcer = form->findChild<platform::Announcer *>();
     QVERIFY(announcer);
     QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(announcer);

@@ -2,15 +2,15 @@
 #include "gametest.h"
 
 using namespace gametest;
-using ruk::Form1;
+using ruk::MainWindow;
 
 namespace {
-QPushButton *bonus(Form1 *form, int number)
+QPushButton *bonus(MainWindow *form, int number)
 {
     return form->button(QStringLiteral("Command%1").arg(number));
 }
 
-bool shown(Form1 *form, int number)
+bool shown(MainWindow *form, int number)
 {
     return bonus(form, number)->isVisibleTo(form);
 }
@@ -36,7 +36,7 @@ private slots:
 
 void TestBonusWindow::noBonusAtStart()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     timers().advance(61000);
     for (int number = 40; number <= 49; ++number)
         QVERIFY(!shown(form, number));
@@ -46,7 +46,7 @@ void TestBonusWindow::noBonusAtStart()
 
 void TestBonusWindow::topmostVisibleTakesTheClick()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     for (int number : {46, 40, 43, 49})
         form->game().showBonus(number);
     const char *order[] = {"Command49", "Command43", "Command40", "Command46", "Command59"};
@@ -60,7 +60,7 @@ void TestBonusWindow::topmostVisibleTakesTheClick()
 
 void TestBonusWindow::greenButtonLeavesAStrip()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     form->game().showBonus(48);
     const int stripY = kBonusTopY + 255 + 60;
     QCOMPARE(form->childAt(platform::twipsPoint(kBonusCentreX, stripY))->objectName(),
@@ -76,7 +76,7 @@ void TestBonusWindow::greenButtonLeavesAStrip()
 
 void TestBonusWindow::buttonLooks()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     QCOMPARE(bonus(form, 47)->text(), QStringLiteral("B a r v a    B o n u s"));
     QCOMPARE(bonus(form, 47)->text().size(), 22);
     QCOMPARE(bonus(form, 42)->text(), QStringLiteral("Super Bonus č.2"));
@@ -108,7 +108,7 @@ void TestBonusWindow::colourBonuses()
 {
     QFETCH(int, button);
     QFETCH(QColor, colour);
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     timers().advance(1);
     const QColor scoreColour = letterColour(form->label(QStringLiteral("Label89")));
     form->game().showBonus(button);
@@ -125,7 +125,7 @@ void TestBonusWindow::colourBonuses()
 
 void TestBonusWindow::pictureBonus()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     form->game().showBonus(49);
     click(form, QStringLiteral("Command49"));
     QCOMPARE(form->control(QStringLiteral("Image1"))->pos(), QPoint(-3333, -3333));

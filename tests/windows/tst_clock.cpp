@@ -114,7 +114,7 @@ void TestClock::followsTheSystemsTimeAndNewDay()
 
 void TestClock::gameGoesOnWhileOpen()
 {
-    ruk::Form1 *main = showMain();
+    ruk::MainWindow *main = showMain();
     windows().show(window::Form5);
     const QString before = main->cell(81)->text();
     click(main, QStringLiteral("Command27"));

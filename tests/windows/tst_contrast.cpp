@@ -263,7 +263,7 @@ void TestContrast::textsOverPictures()
 
 void TestContrast::boardInEveryLetterColour()
 {
-    ruk::Form1 *form = showMain();
+    ruk::MainWindow *form = showMain();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QStringList faint;
     const auto check = [&](const QString &state) {

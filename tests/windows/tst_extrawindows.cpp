@@ -63,7 +63,7 @@ void TestExtraWindows::backgroundSurvivesPictureBonus()
     QFETCH(QString, window);
     QFETCH(QString, picture);
     QFETCH(QPoint, place);
-    ruk::Form1 *main = showMain();
+    ruk::MainWindow *main = showMain();
     const QImage background = main->label(QStringLiteral("Image1"))->pixmap().toImage();
     main->game().showBonus(49);
     click(main, QStringLiteral("Command49"));

@@ -94,7 +94,7 @@ void TestInfoWindows::helpStartsInItsText()
 
 void TestInfoWindows::zpetBringsTheMainWindowBack()
 {
-    ruk::Form1 *main = showMain();
+    ruk::MainWindow *main = showMain();
     platform::Form *help = windows().show(window::FormHlp);
     QTRY_COMPARE(QApplication::activeWindow(), help);
     click(help, QStringLiteral("Command1"));

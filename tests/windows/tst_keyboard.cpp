@@ -6,7 +6,7 @@
 #include <QImage>
 
 using namespace gametest;
-using ruk::Form1;
+using ruk::MainWindow;
 
 namespace {
 
@@ -66,7 +66,7 @@ void TestKeyboard::playsAMoveByKeyboard_data()
 void TestKeyboard::playsAMoveByKeyboard()
 {
     QFETCH(Qt::Key, key);
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     timers().advance(1);
     QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
     QCOMPARE(form->focusWidget(), form->control(QStringLiteral("Command50")));
@@ -94,7 +94,7 @@ void TestKeyboard::tabReachesEveryButton()
 {
     QFETCH(QString, window);
     testfiles::ScratchDirectory scratch;
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     // Two bonuses on show, one above the other: both take their turn.
     main->setBoard(boardWithXCount(19));
     timers().advance(3);
@@ -119,7 +119,7 @@ void TestKeyboard::tabReachesEveryButton()
 
 void TestKeyboard::focusShowsOnAnArrow()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form))
         QSKIP("this platform does not activate windows");

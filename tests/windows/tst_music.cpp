@@ -232,7 +232,7 @@ void TestMusic::sameTrackStartsAgain()
 
 void TestMusic::playerStaysOutOfSight()
 {
-    ruk::Form1 *form = mainWindow();
+    ruk::MainWindow *form = mainWindow();
     QWidget *player = form->control(QStringLiteral("MediaPlayer1"));
     QVERIFY(qobject_cast<platform::MediaPlayerControl *>(player));
     QCOMPARE(player->geometry(), QRect(80, -16384, 65, 33));

@@ -2,7 +2,7 @@
 #include "gametest.h"
 
 using namespace gametest;
-using ruk::Form1;
+using ruk::MainWindow;
 
 class TestQuestions : public QObject {
     Q_OBJECT
@@ -60,7 +60,7 @@ void TestQuestions::designs()
 
 void TestQuestions::newGameRestoresTheDesign()
 {
-    Form1 *old = showMain();
+    MainWindow *old = showMain();
     timers().advance(1);
     click(old, QStringLiteral("Command1"));
     click(old, QStringLiteral("Command15"));
@@ -73,7 +73,7 @@ void TestQuestions::newGameRestoresTheDesign()
 
     click(windows().show(QStringLiteral("Form3")), QStringLiteral("Command1"));
     QVERIFY(!windows().find(QStringLiteral("Form3")));
-    Form1 *fresh = mainWindow();
+    MainWindow *fresh = mainWindow();
     QVERIFY(fresh && fresh != old);
     QVERIFY(fresh->isVisible());
     QCOMPARE(fresh->geometry().topLeft(), QPoint(147, 84));
@@ -90,7 +90,7 @@ void TestQuestions::newGameRestoresTheDesign()
 
 void TestQuestions::enterConfirmsNewGame()
 {
-    Form1 *old = showMain();
+    MainWindow *old = showMain();
     click(old, QStringLiteral("Command1"));
     click(old, QStringLiteral("Command53"));
     platform::Form *question = windows().find(QStringLiteral("Form3"));
@@ -101,7 +101,7 @@ void TestQuestions::enterConfirmsNewGame()
 
 void TestQuestions::neChangesNothing()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     click(form, QStringLiteral("Command5"));
     const ruk::Board before = form->board();
     click(windows().show(QStringLiteral("Form3")), QStringLiteral("Command2"));
@@ -112,7 +112,7 @@ void TestQuestions::neChangesNothing()
 
 void TestQuestions::oldWindowNeverTicksAgain()
 {
-    Form1 *old = showMain();
+    MainWindow *old = showMain();
     QPointer<platform::Timer> oldCount = old->timer(QStringLiteral("X"));
     QVERIFY(oldCount);
     int oldTicks = 0;
@@ -128,7 +128,7 @@ void TestQuestions::oldWindowNeverTicksAgain()
 
 void TestQuestions::newGameLeavesQuitQuestionOpen()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     click(form, QStringLiteral("Command50"));
     platform::Form *quit = windows().find(QStringLiteral("Konec"));
     QVERIFY(quit);
@@ -140,7 +140,7 @@ void TestQuestions::newGameLeavesQuitQuestionOpen()
 
 void TestQuestions::enterOnQuitChoosesNe()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     // Focus starts on "Konec", so Enter opens the quit question.
     QTest::keyClick(form->focusWidget(), Qt::Key_Return);
     platform::Form *quit = windows().find(QStringLiteral("Konec"));
@@ -153,7 +153,7 @@ void TestQuestions::enterOnQuitChoosesNe()
 
 void TestQuestions::anoOnQuitEndsTheProgram()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     windows().show(QStringLiteral("Form3"));
     click(windows().show(QStringLiteral("Konec")), QStringLiteral("Command1"));
     QCOMPARE(endRequests(), QList<int>{0});

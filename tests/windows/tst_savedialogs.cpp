@@ -17,7 +17,7 @@ using namespace gametest;
 using platform::FileListView;
 using platform::FolderListView;
 using ruk::Board;
-using ruk::Form1;
+using ruk::MainWindow;
 
 using namespace testfiles;
 
@@ -184,7 +184,7 @@ void TestSaveDialogs::cleanup()
 
 platform::Form *TestSaveDialogs::openDialog(const QString &dialog)
 {
-    Form1 *main = mainWindow() ? mainWindow() : showMain();
+    MainWindow *main = mainWindow() ? mainWindow() : showMain();
     click(main, opener(dialog));
     return windows().find(dialog);
 }
@@ -328,7 +328,7 @@ void TestSaveDialogs::stornoStartsTheNextOpeningAfresh()
     QVERIFY(QDir().mkdir(QStringLiteral("jinam")));
     writeBytes(QStringLiteral("hra.sav"), savedGameBytes(" Verze 1.0", 81));
     const auto before = snapshot(m_dir->path());
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     click(main, QStringLiteral("Command15"));
     const Board board = main->board();
 
@@ -377,7 +377,7 @@ void TestSaveDialogs::bareNameMeansTheShownFolder()
     QVERIFY(QDir().mkdir(inside("sub/folder.sav")));
     writeBytes(inside("here.sav"), inWorking);
 
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     platform::Form *form = openDialog(dialog);
     QCOMPARE(names(file1(form)), (QStringList{"here.sav", "x.sav"}));
     doubleClickItem(dir1(form), QStringLiteral("sub"));
@@ -438,7 +438,7 @@ void TestSaveDialogs::failureNamesTheFileUsed()
     const auto before = snapshot(m_dir->path());
     const auto beforeThere = snapshot(inside("jinde"));
 
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     click(main, QStringLiteral("Command15"));
     const Board played = main->board();
     platform::Form *form = openDialog(dialog);
@@ -480,7 +480,7 @@ void TestSaveDialogs::typedNameGoesAsItIs()
     const QString target = inside(file);
     if (dialog == kLoad)
         QCOMPARE(ruk::saveGame(target, marksOf(oddBoard())), ruk::SaveStatus::Saved);
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     const Board start = main->board();
     platform::Form *form = openDialog(dialog);
     text1(form)->setText(typed.contains(QLatin1String("%1")) ? typed.arg(m_dir->path()) : typed);
@@ -501,7 +501,7 @@ void TestSaveDialogs::typedNameGoesAsItIs()
 
 void TestSaveDialogs::saveTakesTheBoardAtOk()
 {
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     platform::Form *form = openDialog(kSave);
     // The player goes on playing while the dialog is open.
     click(main, QStringLiteral("Command15"));
@@ -519,7 +519,7 @@ void TestSaveDialogs::loadKeepsTheRestOfTheGame()
 {
     QCOMPARE(ruk::saveGame(inside("Pozice.sav"), marksOf(boardWithXCount(50))),
              ruk::SaveStatus::Saved);
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     timers().advance(1);
     main->game().showBonus(44);
     click(main, QStringLiteral("Command44")); // red letters
@@ -553,7 +553,7 @@ void TestSaveDialogs::loadKeepsTheRestOfTheGame()
 void TestSaveDialogs::wrongVersionThenBudiz()
 {
     writeBytes(inside("Pozice.sav"), savedGameBytes(" verze 1.0", 81));
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     click(main, QStringLiteral("Command15"));
     const Board played = main->board();
     click(openDialog(kLoad), QStringLiteral("Command1"));
@@ -570,7 +570,7 @@ void TestSaveDialogs::wrongVersionThenBudiz()
     click(main, QStringLiteral("Command1"));
     click(error, QStringLiteral("Command1"));
     QVERIFY(!windows().find(QStringLiteral("Form6")));
-    Form1 *fresh = mainWindow();
+    MainWindow *fresh = mainWindow();
     QVERIFY(fresh && fresh != main && fresh->isVisible());
     QCOMPARE(fresh->board(), Board());
     timers().advance(1);
@@ -609,7 +609,7 @@ void TestSaveDialogs::failedSaveChangesNothing()
                                   QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const auto before = snapshot(m_dir->path());
 
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     click(main, QStringLiteral("Command15"));
     const Board played = main->board();
     platform::Form *form = openDialog(kSave);
@@ -671,7 +671,7 @@ void TestSaveDialogs::failedLoadChangesNothing()
     const auto before = snapshot(m_dir->path());
     QVERIFY(QFile::setPermissions(inside("tajna.sav"), QFileDevice::WriteOwner));
 
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     click(main, QStringLiteral("Command15"));
     const Board played = main->board();
     platform::Form *form = openDialog(kLoad);
@@ -715,7 +715,7 @@ void TestSaveDialogs::faultOfTheMediumIsTold()
     const QByteArray old = savedGameBytes(" Verze 1.0", 81);
     writeBytes(inside("Pozice.sav"), old);
 
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     click(main, QStringLiteral("Command15"));
     const Board played = main->board();
     platform::Form *form = openDialog(kSave);

@@ -7,7 +7,7 @@
 
 using namespace gametest;
 using namespace scoretest;
-using ruk::Form1;
+using ruk::MainWindow;
 
 namespace {
 QString bigCaption()
@@ -200,7 +200,7 @@ void TestScoreWindows::topFiveRows()
 
 void TestScoreWindows::backgroundBehindTopFive()
 {
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     // "Uni Picture Bonus" moves the picture far out of the main window; it is still there to copy.
     main->game().showBonus(49);
     click(main, QStringLiteral("Command49"));
@@ -345,7 +345,7 @@ void TestScoreWindows::namesAsTyped()
 
 void TestScoreWindows::scoreShownAtOkIsFiled()
 {
-    Form1 *main = mainWithScore(5);
+    MainWindow *main = mainWithScore(5);
     click(main, QStringLiteral("Command60"));
     platform::Form *form9 = windows().find(kForm9);
     QVERIFY(form9);
@@ -385,7 +385,7 @@ void TestScoreWindows::nameWindowFilesOnlyThroughOk()
 
 void TestScoreWindows::finishAgainKeepsTypedName()
 {
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     click(main, QStringLiteral("Command60"));
     platform::Form *form9 = windows().find(kForm9);
     QCOMPARE(nameBox(form9)->text(), QStringLiteral("NONAME"));
@@ -441,7 +441,7 @@ void TestScoreWindows::noMainWindowFilesNothing()
 
 void TestScoreWindows::finishingLeavesTheGame()
 {
-    Form1 *main = mainWithScore(7);
+    MainWindow *main = mainWithScore(7);
     click(main, QStringLiteral("Command15"));
     const ruk::Board board = main->board();
     timers().advance(1);
@@ -468,7 +468,7 @@ void TestScoreWindows::resultThatCannotBeWrittenIsLostQuietly()
     for (int place = 1; place <= 5; ++place)
         writePlace(place, QString::number(scores[place - 1]), QStringLiteral("P%1").arg(place));
     const QByteArray third = testfiles::readBytes(QStringLiteral("nej3.dat"));
-    Form1 *main = mainWithScore(35);
+    MainWindow *main = mainWithScore(35);
     {
         // The disk has no room left when place 3's new file is to take its name.
         ruk::testing::ScopedFault full(ruk::testing::FileOperation::Rename,

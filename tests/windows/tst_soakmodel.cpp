@@ -14,7 +14,7 @@
 #include <sys/resource.h>
 
 using namespace gametest;
-using ruk::Form1;
+using ruk::MainWindow;
 using ruk::kCells;
 
 namespace {
@@ -79,7 +79,7 @@ private:
     void load(const QString &file);
     void checkInvariants(qint64 step, bool withColours);
 
-    Form1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
     qint64 m_created = 0;
     QStringList m_expected;        // the captions every cell must show
     std::array<bool, kCells> m_foreign{}; // the cell still holds what a load put there

@@ -18,7 +18,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 using namespace gametest;
-using ruk::Form1;
+using ruk::MainWindow;
 
 namespace {
 
@@ -88,13 +88,13 @@ private:
 
 void TestSoakWindows::newGame()
 {
-    Form1 *before = mainWindow();
+    MainWindow *before = mainWindow();
     click(before, QStringLiteral("Command53"));
     platform::Form *question = windows().find(ruk::window::Form3);
     QVERIFY(question);
     click(question, QStringLiteral("Command1"));
     deleteClosedWindows();
-    Form1 *after = mainWindow();
+    MainWindow *after = mainWindow();
     QVERIFY(after);
     timers().advance(3);
     QCOMPARE(counts(after), (QStringList{"42", "39", "3"}));

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 
 using namespace gametest;
-using ruk::Form1;
+using ruk::MainWindow;
 
-class TestForm1 : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { setUpGame(); }
@@ -31,9 +31,9 @@ private slots:
     void windowButtonsOpenOneInstance();
 };
 
-void TestForm1::windowDesign()
+void TestMainWindow::windowDesign()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     QCOMPARE(form->windowTitle(), QStringLiteral("RUK verze 1.1"));
     QCOMPARE(form->size(), QSize(497, 399));
     QCOMPARE(form->minimumSize(), form->maximumSize());
@@ -63,15 +63,15 @@ void TestForm1::windowDesign()
     QCOMPARE(letterColour(form->cell(1)), QColor(Qt::yellow));
 }
 
-void TestForm1::countsStartFromDesignedCaptions()
+void TestMainWindow::countsStartFromDesignedCaptions()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     QCOMPARE(counts(form), (QStringList{"1", "0", "0"}));
     timers().advance(1);
     QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
 }
 
-void TestForm1::edgeButtons_data()
+void TestMainWindow::edgeButtons_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QList<int>>("changed");
@@ -87,12 +87,12 @@ void TestForm1::edgeButtons_data()
                                            << QStringList{"43", "38", "5"};
 }
 
-void TestForm1::edgeButtons()
+void TestMainWindow::edgeButtons()
 {
     QFETCH(QString, button);
     QFETCH(QList<int>, changed);
     QFETCH(QString, after);
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     timers().advance(1);
     click(form, button);
     const ruk::Board start;
@@ -110,11 +110,11 @@ void TestForm1::edgeButtons()
     QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
 }
 
-void TestForm1::edgeButtonsSitOnTheirTwipsPlaces()
+void TestMainWindow::edgeButtonsSitOnTheirTwipsPlaces()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     for (const ruk::EdgeButtonDesign &design : ruk::edgeButtonDesigns()) {
-        const QPoint place = Form1::edgeButtonPlaceTwips(design);
+        const QPoint place = MainWindow::edgeButtonPlaceTwips(design);
         QWidget *hit = form->childAt(platform::twipsPoint(place.x() + 187, place.y() + 187));
         QCOMPARE(hit->objectName(), QStringLiteral("Command%1").arg(design.number));
         QCOMPARE(hit->size(), QSize(25, 25));
@@ -130,9 +130,9 @@ QString spoken(QWidget *widget, QAccessible::Text text = QAccessible::Name)
 }
 } // namespace
 
-void TestForm1::screenReadersTellControlsApart()
+void TestMainWindow::screenReadersTellControlsApart()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     QSet<QString> names;
     for (int number = 0; number < ruk::kEdgeButtons; ++number) {
         const QString name = spoken(form->button(QStringLiteral("Command%1").arg(number)));
@@ -165,9 +165,9 @@ void TestForm1::screenReadersTellControlsApart()
              QStringLiteral("Zeptá se, zda ukončit rozehranou hru a začít novou."));
 }
 
-void TestForm1::clickingACellDoesNothing()
+void TestMainWindow::clickingACellDoesNothing()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     timers().advance(1);
     click(form, QStringLiteral("Label41"));
     timers().advance(1);
@@ -175,7 +175,7 @@ void TestForm1::clickingACellDoesNothing()
     QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
 }
 
-void TestForm1::inputsReachTheGame_data()
+void TestMainWindow::inputsReachTheGame_data()
 {
     QTest::addColumn<QString>("handler");
     QTest::newRow("edge button") << "edge button";
@@ -187,7 +187,7 @@ void TestForm1::inputsReachTheGame_data()
 
 // Each input goes to the game; the count timers, asleep while nothing
 // changes, wake for it and show the new counts a millisecond later.
-void TestForm1::inputsReachTheGame()
+void TestMainWindow::inputsReachTheGame()
 {
     QFETCH(QString, handler);
     QTemporaryDir dir;
@@ -198,7 +198,7 @@ void TestForm1::inputsReachTheGame()
         saved << (cell % 3 ? ruk::kMarkX : ruk::kMarkO);
     QCOMPARE(ruk::saveGame(QStringLiteral("Pozice.sav"), saved), ruk::SaveStatus::Saved);
 
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     click(main, QStringLiteral("Command7"));
     timers().advance(50);
     int idleTicks = 0;
@@ -223,7 +223,7 @@ void TestForm1::inputsReachTheGame()
     } else {
         click(windows().show(QStringLiteral("Form3")), QStringLiteral("Command1"));
     }
-    Form1 *form = mainWindow();
+    MainWindow *form = mainWindow();
     const bool newGame = form != main;
     QCOMPARE(counts(form), (newGame ? QStringList{"1", "0", "0"} : before));
     if (handler == QLatin1String("load"))
@@ -245,9 +245,9 @@ void TestForm1::inputsReachTheGame()
 
 // Whatever the game reports, the window shows: cells, counts, letter colour,
 // bonus buttons and the background.
-void TestForm1::rendersWhatTheGameReports()
+void TestMainWindow::rendersWhatTheGameReports()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     ruk::Game &game = form->game();
     QWidget *background = form->control(QStringLiteral("Image1"));
     const QPoint backgroundPlace = background->pos();
@@ -293,16 +293,16 @@ void TestForm1::rendersWhatTheGameReports()
     QCOMPARE(caption(form, "Label83"), QStringLiteral("19"));
 }
 
-void TestForm1::numberTexts()
+void TestMainWindow::numberTexts()
 {
     QCOMPARE(ruk::numberText(0), QStringLiteral("0"));
     QCOMPARE(ruk::numberText(42), QStringLiteral("42"));
     QCOMPARE(ruk::numberText(-3), QStringLiteral("-3"));
 }
 
-void TestForm1::tooltips()
+void TestMainWindow::tooltips()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     const QString konec = form->control(QStringLiteral("Command50"))->toolTip();
     QCOMPARE(konec, QStringLiteral("N") + QString(14, QChar(0xE9)));
     QCOMPARE(form->control(QStringLiteral("Command53"))->toolTip(),
@@ -312,22 +312,22 @@ void TestForm1::tooltips()
     QVERIFY(form->control(QStringLiteral("Command52"))->toolTip().isEmpty());
 }
 
-void TestForm1::creditLineBlinks()
+void TestMainWindow::creditLineBlinks()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     QLabel *credit = form->label(QStringLiteral("Label91"));
-    QCOMPARE(credit->text(), Form1::creditLine());
+    QCOMPARE(credit->text(), MainWindow::creditLine());
     timers().advance(999);
-    QCOMPARE(credit->text(), Form1::creditLine());
+    QCOMPARE(credit->text(), MainWindow::creditLine());
     timers().advance(1);
     QCOMPARE(credit->text(), QStringLiteral(" "));
     timers().advance(1000);
-    QCOMPARE(credit->text(), Form1::creditLine());
+    QCOMPARE(credit->text(), MainWindow::creditLine());
 }
 
-void TestForm1::windowButtonsOpenOneInstance()
+void TestMainWindow::windowButtonsOpenOneInstance()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     click(form, QStringLiteral("Command53"));
     platform::Form *question = windows().find(QStringLiteral("Form3"));
     QVERIFY(question);
@@ -349,5 +349,5 @@ void TestForm1::windowButtonsOpenOneInstance()
     QCOMPARE(form->cell(81)->text(), QStringLiteral("O"));
 }
 
-QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,5 +1,5 @@
 // Main window design table and handlers.
-#include "form1.h"
+#include "mainwindow.h"
 #include "board/edgebuttons.h"
 #include "platform/controls.h"
 #include "platform/pictures.h"
@@ -117,7 +117,7 @@ QString edgeButtonAccessibleName(const EdgeButtonDesign &edge)
 void addEdgeButtons(std::vector<ControlDesign> &controls)
 {
     for (const EdgeButtonDesign &edge : edgeButtonDesigns()) {
-        const QPoint place = Form1::edgeButtonPlaceTwips(edge);
+        const QPoint place = MainWindow::edgeButtonPlaceTwips(edge);
         const QString arrow = QStringLiteral(":/arrows/%1.svg").arg(arrowName(edge.arrow));
         controls.push_back({.kind = Button{.style = ButtonStyle::Graphical, .picture = arrow},
                             .name = numbered("Command", edge.number),
@@ -227,22 +227,22 @@ void addLabelsAndPictures(std::vector<ControlDesign> &controls)
     // The counts are named for what they count; their caption is read as the value.
     controls.push_back(countLabel(83, QStringLiteral("1"), 6000, 1440, 255, 255, kRed,
                                   QStringLiteral("Kolik polí na desce ukazuje X."),
-                                  Form1::xCountName()));
+                                  MainWindow::xCountName()));
     controls.push_back(countLabel(86, QStringLiteral("O ................."), 4680, 1800, 1695, 255,
                                   kGreen, QStringLiteral("Popisek počtu O.")));
     controls.push_back(countLabel(85, QStringLiteral("0"), 6000, 1800, 735, 255, kYellow,
                                   QStringLiteral("Kolik polí na desce neukazuje X."),
-                                  Form1::oCountName()));
+                                  MainWindow::oCountName()));
     controls.push_back(countLabel(88, QStringLiteral("Body:"), 6600, 1440, 735, 615, kGreen,
                                   QStringLiteral("Popisek bodů.")));
     controls.push_back(countLabel(89, QStringLiteral("0"), 6600, 1800, 735, 375, kCyan,
                                   QStringLiteral("Počet X mínus počet O, nejméně však 1."),
-                                  Form1::scoreName()));
+                                  MainWindow::scoreName()));
     // Named once for good, so a reader does not hear the blinking.
     controls.push_back({.kind = Label{}, .name = QStringLiteral("Label91"),
-                        .caption = Form1::creditLine(), .x = 840, .y = 5640, .width = 3375,
+                        .caption = MainWindow::creditLine(), .x = 840, .y = 5640, .width = 3375,
                         .height = 255, .fore = kWhite, .font = {kSansSerif, 8.25, true},
-                        .accessibleName = Form1::creditLine(),
+                        .accessibleName = MainWindow::creditLine(),
                         .description = QStringLiteral("Blikající řádek o autorovi hry.")});
     controls.push_back({.kind = Label{}, .name = QStringLiteral("Label92"), .x = 7320,
                         .y = 5400, .width = 135, .height = 615,
@@ -279,7 +279,7 @@ std::vector<QString> tabOrder()
 
 } // namespace
 
-QPoint Form1::edgeButtonPlaceTwips(const EdgeButtonDesign &edge)
+QPoint MainWindow::edgeButtonPlaceTwips(const EdgeButtonDesign &edge)
 {
     // The button ring is an 11 x 11 grid whose inner 9 x 9 squares are the cells.
     constexpr int kGridOriginX = 480;
@@ -288,7 +288,7 @@ QPoint Form1::edgeButtonPlaceTwips(const EdgeButtonDesign &edge)
     return {kGridOriginX + kGridPitch * edge.gridX, kGridOriginY + kGridPitch * edge.gridY};
 }
 
-platform::FormDesign Form1::design()
+platform::FormDesign MainWindow::design()
 {
     platform::FormDesign form{.name = window::Form1,
                               .caption = QStringLiteral("RUK verze 1.1"),
@@ -310,27 +310,27 @@ platform::FormDesign Form1::design()
     return form;
 }
 
-QString Form1::creditLine()
+QString MainWindow::creditLine()
 {
     return QStringLiteral("Hru RUK napsal její autor v roce 1999");
 }
 
-QString Form1::xCountName()
+QString MainWindow::xCountName()
 {
     return QStringLiteral("Počet X");
 }
 
-QString Form1::oCountName()
+QString MainWindow::oCountName()
 {
     return QStringLiteral("Počet O");
 }
 
-QString Form1::scoreName()
+QString MainWindow::scoreName()
 {
     return QStringLiteral("Body");
 }
 
-Form1::Form1() : Form(design()), m_game(new Game(this))
+MainWindow::MainWindow() : Form(design()), m_game(new Game(this))
 {
     for (int number = 1; number <= kCells; ++number)
         m_cells[number - 1] = label(numbered("Label", number));
@@ -355,14 +355,14 @@ Form1::Form1() : Form(design()), m_game(new Game(this))
             m_latency->watchPresses(button(numbered("Command", number)));
 }
 
-void Form1::connectEdgeButtons()
+void MainWindow::connectEdgeButtons()
 {
     for (int number = 0; number < kEdgeButtons; ++number)
         connect(button(numbered("Command", number)), &QPushButton::clicked, this,
                 [this, number] { clickEdgeButton(number); });
 }
 
-void Form1::connectWindowButtons()
+void MainWindow::connectWindowButtons()
 {
     const std::pair<const char *, const QString &> targets[] = {
         {"Help", window::FormHlp},       {"Command58", window::Form8}, {"Command60", window::Form9},
@@ -375,7 +375,7 @@ void Form1::connectWindowButtons()
                 [name = target] { platform::WindowManager::instance().show(name); });
 }
 
-void Form1::connectBonuses()
+void MainWindow::connectBonuses()
 {
     for (const BonusEffect &effect : bonusEffects())
         connect(button(numbered("Command", effect.button)), &QPushButton::clicked, m_game,
@@ -384,7 +384,7 @@ void Form1::connectBonuses()
     connect(hidden, &platform::ClickLabel::clicked, m_game, &Game::clickHiddenLabel);
 }
 
-void Form1::startTimers()
+void MainWindow::startTimers()
 {
     // The count and trigger timers sleep until the game reports a change of
     // what they read: with none of it changed, a tick could change nothing.
@@ -410,14 +410,14 @@ void Form1::startTimers()
     addTimer(QStringLiteral("Timer13"), 1000, [this] { tickTimer13(); });
 }
 
-void Form1::wakeReaders(GameParts parts)
+void MainWindow::wakeReaders(GameParts parts)
 {
     for (const auto &[timer, reads] : m_readers)
         if (parts.meets(reads))
             timer->changed();
 }
 
-void Form1::render(GameParts parts)
+void MainWindow::render(GameParts parts)
 {
     if (parts.meets(GameParts::Cells))
         showCells();
@@ -440,13 +440,13 @@ void Form1::render(GameParts parts)
             showBonus(effect.button);
 }
 
-void Form1::showCells()
+void MainWindow::showCells()
 {
     for (int number = 1; number <= kCells; ++number)
         platform::setCaption(cell(number), m_game->board().mark(number));
 }
 
-void Form1::showBonus(int number)
+void MainWindow::showBonus(int number)
 {
     QPushButton *bonus = button(numbered("Command", number));
     const bool shown = m_game->bonusShown(number);
@@ -459,20 +459,20 @@ void Form1::showBonus(int number)
                                   .arg(bonus->text(), bonus->accessibleDescription()));
 }
 
-void Form1::clickEdgeButton(int number)
+void MainWindow::clickEdgeButton(int number)
 {
     m_game->clickEdgeButton(number);
     if (m_latency)
         m_latency->changed();
 }
 
-void Form1::reportLatency()
+void MainWindow::reportLatency()
 {
     if (m_latency && m_game->countsCurrent())
         m_latency->shown();
 }
 
-void Form1::tickTimer13()
+void MainWindow::tickTimer13()
 {
     QLabel *credit = label(QStringLiteral("Label91"));
     if (credit->text() == creditLine())
@@ -481,7 +481,7 @@ void Form1::tickTimer13()
         credit->setText(creditLine());
 }
 
-void Form1::closeRequested()
+void MainWindow::closeRequested()
 {
     // The main window has no close button; a window manager's close asks
     // the player the same question as "Konec".

@@ -15,10 +15,10 @@
 
 namespace ruk {
 
-class Form1 : public platform::Form {
+class MainWindow : public platform::Form {
     Q_OBJECT
 public:
-    Form1();
+    MainWindow();
 
     static platform::FormDesign design();
     static QString creditLine();
