@@ -13,6 +13,11 @@
 #include <utility>
 #include <vector>
 
+namespace platform {
+class ClickLabel;
+class MediaPlayerControl;
+} // namespace platform
+
 namespace ruk {
 
 class MainWindow : public platform::Form {
@@ -20,6 +25,7 @@ class MainWindow : public platform::Form {
 public:
     MainWindow();
 
+    static const QString windowName;
     static platform::FormDesign design();
     static QString creditLine();
     // What a screen reader calls the X count, the O count and the score.
@@ -29,7 +35,44 @@ public:
     // Top-left corner of an edge button, in twips.
     static QPoint edgeButtonPlaceTwips(const EdgeButtonDesign &edge);
 
+    // The board: cells 1 to 81, column by column, and the 40 arrow buttons round it.
     QLabel *cell(int number) const { return m_cells.at(number - 1); }
+    QPushButton *edgeButton(int number) const;
+    // A bonus by its button number (40 to 49), and the empty place they show on.
+    QPushButton *bonusButton(int number) const;
+    QPushButton *bonusPlace() const;
+
+    QPushButton *helpButton() const;
+    QPushButton *musicButton() const;
+    QPushButton *finishButton() const;
+    QPushButton *newGameButton() const;
+    QPushButton *loadButton() const;
+    QPushButton *saveButton() const;
+    QPushButton *clockButton() const;
+    QPushButton *launcherButton() const;
+    QPushButton *historyButton() const;
+    QPushButton *aboutButton() const;
+    QPushButton *quitButton() const;
+
+    QLabel *scratchCountLabel() const { return m_scratch; }
+    QLabel *xCountLabel() const { return m_xCount; }
+    QLabel *oCountLabel() const { return m_oCount; }
+    QLabel *scoreLabel() const { return m_score; }
+    QLabel *xCaptionLabel() const;
+    QLabel *oCaptionLabel() const;
+    QLabel *scoreCaptionLabel() const;
+    QLabel *creditLabel() const;
+    platform::ClickLabel *hiddenSpot() const;
+    QLabel *logo() const;
+    QLabel *background() const;
+    platform::MediaPlayerControl *musicPlayer() const;
+
+    // The count timers, the bonus triggers (by their timer number) and the credit line's blink.
+    platform::Timer *xCountTimer() const;
+    platform::Timer *countFollowTimer() const;
+    platform::Timer *triggerTimer(int number) const;
+    platform::Timer *blinkTimer() const;
+
     // The game this window shows; it lives and dies with the window.
     Game &game() const { return *m_game; }
     const Board &board() const { return m_game->board(); }
@@ -40,10 +83,12 @@ protected:
     void closeRequested() override;
 
 private:
+    void rememberControls();
+    void addTimers();
     void connectEdgeButtons();
     void connectWindowButtons();
     void connectBonuses();
-    void startTimers();
+    void watchTimers();
 
     void clickEdgeButton(int number);
     void render(GameParts parts);
@@ -51,13 +96,15 @@ private:
     void showBonus(int button);
     void wakeReaders(GameParts parts);
 
-    void tickTimer13();
+    void tickXCount();
+    void tickCountFollow();
+    void blinkCreditLine();
     void reportLatency();
 
     Game *m_game = nullptr;
-    std::array<QLabel *, kCells> m_cells{};
-    // The count labels change every time the counts do, so they are looked up
+    // The cells and the counts change with every move, so they are looked up
     // once rather than by name each time.
+    std::array<QLabel *, kCells> m_cells{};
     QLabel *m_scratch = nullptr;
     QLabel *m_xCount = nullptr;
     QLabel *m_oCount = nullptr;
