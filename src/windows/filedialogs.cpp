@@ -1,6 +1,8 @@
 // Save and load dialogs: the lists help find a folder and a name, "Ok" hands that file to the saved-game file.
 #include "filedialogs.h"
+#include "currentgame.h"
 #include "files/savedgame.h"
+#include "game/game.h"
 #include "mainwindow.h"
 #include "platform/filelists.h"
 #include "platform/messagebox.h"
@@ -28,11 +30,6 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 const QString kText1 = QStringLiteral("Text1");
 const QString kFile1 = QStringLiteral("File1");
 const QString kDir1 = QStringLiteral("Dir1");
-
-MainWindow *mainWindow()
-{
-    return qobject_cast<MainWindow *>(platform::WindowManager::instance().find(window::Form1));
-}
 
 // Quoted the Czech way, so a name with blanks at either end still shows them.
 QString quoted(const QString &path)
@@ -181,13 +178,13 @@ Form2::Form2() : FileDialog(look()) {}
 
 void Form2::confirm(const QString &path)
 {
-    const MainWindow *main = mainWindow();
-    if (!main)
+    const Game *game = currentGame();
+    if (!game)
         return;
     // The marks shown at this moment, however the board changed while the dialog was open.
     QStringList cells;
     for (int cell = 1; cell <= kCells; ++cell)
-        cells.append(main->board().mark(cell));
+        cells.append(game->board().mark(cell));
     const SaveStatus status = saveGame(path, cells);
     if (status != SaveStatus::Saved)
         platform::showMessage(this, saveFailure(path, status));
@@ -221,13 +218,13 @@ void oppen::confirm(const QString &path)
         loaded.status = LoadStatus::Incomplete;
     switch (loaded.status) {
     case LoadStatus::Loaded:
-        if (MainWindow *main = mainWindow()) {
+        if (Game *game = currentGame()) {
             // All 81 at once; colour, bonus buttons and background stay as they are,
             // and the count timers catch up at their next tick.
             Board board;
             for (int cell = 1; cell <= kCells; ++cell)
                 board.setMark(cell, loaded.cells.at(cell - 1));
-            main->setBoard(board);
+            game->load(board);
         }
         break;
     case LoadStatus::WrongVersion:

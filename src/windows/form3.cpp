@@ -1,5 +1,6 @@
 // New-game question: "Ano" rebuilds the main window from its design.
 #include "form3.h"
+#include "currentgame.h"
 #include "platform/windowmanager.h"
 #include "windownames.h"
 
@@ -46,7 +47,7 @@ Form3::Form3() : Form(design())
     auto &windows = platform::WindowManager::instance();
     connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, [&windows] {
         windows.close(window::Form3);
-        windows.recreate(window::Form1);
+        windows.recreate(mainWindowName());
     });
     connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this,
             [&windows] { windows.close(window::Form3); });

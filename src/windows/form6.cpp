@@ -1,5 +1,6 @@
 // Load-error window: "Budiž" throws the game away and starts the main window afresh.
 #include "form6.h"
+#include "currentgame.h"
 #include "platform/windowmanager.h"
 #include "windownames.h"
 
@@ -40,7 +41,7 @@ Form6::Form6() : Form(design())
         auto &windows = platform::WindowManager::instance();
         windows.close(window::Form6);
         // The game on the board is given up on purpose: the player starts afresh.
-        windows.recreate(window::Form1);
+        windows.recreate(mainWindowName());
     });
 }
 

@@ -1,5 +1,6 @@
 // Music window design table and handlers: "Ok" hands the chosen track to the main window's player.
 #include "form8.h"
+#include "currentgame.h"
 #include "platform/mediaplayer.h"
 #include "platform/programs.h"
 #include "platform/windowmanager.h"
@@ -88,10 +89,7 @@ Form8::Form8() : Form(design())
 void Form8::clickOk()
 {
     // The player belongs to the main window; without it every step fails and is passed over.
-    platform::Form *main = platform::WindowManager::instance().find(window::Form1);
-    auto *player =
-        main ? main->controlAs<platform::MediaPlayerControl>(QStringLiteral("MediaPlayer1"))
-             : nullptr;
+    platform::MediaPlayerControl *player = currentMusicPlayer();
     if (!player)
         return;
     // Emptying the name first is what makes the same track start again from its beginning.

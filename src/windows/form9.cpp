@@ -1,6 +1,8 @@
 // Name entry: "Ok" ranks the score the main window shows at that moment.
 #include "form9.h"
+#include "currentgame.h"
 #include "files/scores.h"
+#include "game/game.h"
 #include "platform/windowmanager.h"
 #include "windownames.h"
 
@@ -56,11 +58,9 @@ void Form9::confirm()
     auto &windows = platform::WindowManager::instance();
     // The score is read now, not at "Finish": the player may have played on.
     // Without a main window there is no score to file.
-    if (platform::Form *main = windows.find(window::Form1)) {
-        if (const QLabel *score = main->label(QStringLiteral("Label89")))
-            rankResult(score->text(), controlAs<QLineEdit>(QStringLiteral("Text1"))->text(),
-                       QDateTime::currentDateTime());
-    }
+    if (const Game *game = currentGame())
+        rankResult(numberText(game->score()), controlAs<QLineEdit>(QStringLiteral("Text1"))->text(),
+                   QDateTime::currentDateTime());
     windows.show(window::Form10);
     windows.close(window::Form9);
 }

@@ -1,5 +1,6 @@
 // Help window design table and handlers.
 #include "formhlp.h"
+#include "currentgame.h"
 #include "mainwindow.h"
 #include "platform/pictures.h"
 #include "platform/windowmanager.h"
@@ -63,7 +64,7 @@ FormHlp::FormHlp() : Form(design())
         auto &windows = platform::WindowManager::instance();
         windows.close(window::FormHlp);
         // Back to the game: the main window comes to the front.
-        windows.show(window::Form1);
+        windows.show(mainWindowName());
     });
 }
 

@@ -23,7 +23,7 @@ namespace ruk {
 void registerGameWindows()
 {
     auto &windows = platform::WindowManager::instance();
-    windows.registerWindow(window::Form1, [] { return new MainWindow; });
+    windows.registerWindow(MainWindow::windowName, [] { return new MainWindow; });
     windows.registerWindow(window::Form2, [] { return new Form2; });
     windows.registerWindow(window::Form3, [] { return new Form3; });
     windows.registerWindow(window::Form4, [] { return new Form4; });
@@ -39,6 +39,14 @@ void registerGameWindows()
     windows.registerWindow(window::oppen, [] { return new oppen; });
     windows.registerWindow(window::Konec, [] { return new Konec; });
     windows.registerWindow(window::JO, [] { return new JO; });
+}
+
+const std::vector<QString> &window::all()
+{
+    static const std::vector<QString> names{
+        MainWindow::windowName, Form2,  Form3,  Form4,   Form5,    Form6, Form7, Form8,
+        Form9,                  Form10, Form11, FormHlp, frmAbout, oppen, Konec, JO};
+    return names;
 }
 
 } // namespace ruk

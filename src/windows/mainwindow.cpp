@@ -1,4 +1,4 @@
-// Main window handlers: forwards every input to the game and shows what the game reports.
+// Main window handlers: inputs go to the game, what it reports is shown; what other windows use of it.
 #include "mainwindow.h"
 #include "platform/controls.h"
 #include "platform/pictures.h"
@@ -12,6 +12,12 @@ namespace {
 
 // Far enough away that no part of the background can show any more.
 constexpr int kPictureBonusPlace = -50000;
+
+MainWindow *shownMainWindow()
+{
+    return qobject_cast<MainWindow *>(
+        platform::WindowManager::instance().find(MainWindow::windowName));
+}
 
 } // namespace
 
@@ -170,6 +176,23 @@ void MainWindow::closeRequested()
     platform::WindowManager::instance().show(window::Konec);
 }
 
+const QString &mainWindowName()
+{
+    return MainWindow::windowName;
+}
+
+Game *currentGame()
+{
+    MainWindow *main = shownMainWindow();
+    return main ? &main->game() : nullptr;
+}
+
+platform::MediaPlayerControl *currentMusicPlayer()
+{
+    MainWindow *main = shownMainWindow();
+    return main ? main->musicPlayer() : nullptr;
+}
+
 QString numberText(int value)
 {
     return QString::number(value);
@@ -187,9 +210,7 @@ QString backgroundDescription()
 
 void copyMainBackground(QLabel *to)
 {
-    const auto *main = qobject_cast<const MainWindow *>(
-        platform::WindowManager::instance().find(MainWindow::windowName));
-    if (main)
+    if (const MainWindow *main = shownMainWindow())
         platform::copyPicture(main->background(), to);
 }
 

@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "board/edgebuttons.h"
 #include "bonus/bonus.h"
+#include "currentgame.h"
 #include "game/game.h"
 #include "platform/accessibility.h"
 #include "platform/form.h"
@@ -114,9 +115,6 @@ private:
     platform::Announcer *m_announcer = nullptr;
     platform::LatencyProbe *m_latency = nullptr; // measuring only
 };
-
-// A count as its label shows it: plain decimal, "0", "42", "-3".
-QString numberText(int value);
 
 // Gives a picture of another window the main window's background, even after
 // a bonus has moved it out of sight; nothing while there is no main window.

@@ -1,12 +1,11 @@
-// Every window's name, written once: registration and callers share these.
+// Every other window's name, written once: registration and callers share these.
 #pragma once
 
 #include <QString>
-#include <array>
 
 namespace ruk::window {
 
-inline const QString Form1 = QStringLiteral("Form1");
+// The main window's name stands in its design table; other windows ask currentgame.h for it.
 inline const QString Form2 = QStringLiteral("Form2");       // save as
 inline const QString Form3 = QStringLiteral("Form3");       // new-game question
 inline const QString Form4 = QStringLiteral("Form4");       // history
@@ -22,9 +21,5 @@ inline const QString frmAbout = QStringLiteral("frmAbout"); // about
 inline const QString oppen = QStringLiteral("oppen");       // open saved game
 inline const QString Konec = QStringLiteral("Konec");       // quit question
 inline const QString JO = QStringLiteral("JO");             // end of the others file
-
-// Every name above, for checks that each one has a window behind it.
-inline const std::array all{Form1, Form2,  Form3,   Form4,    Form5, Form6, Form7, Form8,
-                            Form9, Form10, Form11, FormHlp, frmAbout, oppen, Konec, JO};
 
 } // namespace ruk::window

@@ -67,7 +67,7 @@ private slots:
 void TestAccessibility::everyControlIsNamedAndDescribed_data()
 {
     QTest::addColumn<QString>("window");
-    for (const QString &window : ruk::window::all)
+    for (const QString &window : ruk::window::all())
         QTest::newRow(qPrintable(window)) << window;
 }
 

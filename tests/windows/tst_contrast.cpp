@@ -232,7 +232,7 @@ void TestContrast::textsOverPictures_data()
     QTest::addColumn<bool>("texts");
     // The file windows and the help show their texts in lists and boxes of their own.
     const QStringList without{window::Form2, window::oppen, window::FormHlp};
-    for (const QString &name : window::all)
+    for (const QString &name : window::all())
         QTest::newRow(qPrintable(name)) << name << !without.contains(name);
 }
 

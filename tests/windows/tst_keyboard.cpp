@@ -86,7 +86,7 @@ void TestKeyboard::playsAMoveByKeyboard()
 void TestKeyboard::tabReachesEveryButton_data()
 {
     QTest::addColumn<QString>("window");
-    for (const QString &window : ruk::window::all)
+    for (const QString &window : ruk::window::all())
         QTest::newRow(qPrintable(window)) << window;
 }
 

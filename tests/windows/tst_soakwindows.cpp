@@ -52,7 +52,7 @@ void deleteClosedWindows()
 QStringList openWindows()
 {
     QStringList open;
-    for (const QString &name : ruk::window::all)
+    for (const QString &name : ruk::window::all())
         if (windows().find(name))
             open << name;
     return open;
@@ -112,7 +112,7 @@ void TestSoakWindows::openAndClose(const QString &name)
     deleteClosedWindows();
     QVERIFY2(!windows().find(name), qPrintable(name + " stayed open"));
     QVERIFY2(!form, qPrintable(name + " was closed but not destroyed"));
-    QCOMPARE(openWindows(), QStringList{ruk::window::Form1});
+    QCOMPARE(openWindows(), QStringList{MainWindow::windowName});
 }
 
 void TestSoakWindows::windowsComeAndGoWithoutTrace()
@@ -133,8 +133,8 @@ void TestSoakWindows::windowsComeAndGoWithoutTrace()
     timers().advance(3);
 
     QStringList others;
-    for (const QString &name : ruk::window::all)
-        if (name != ruk::window::Form1)
+    for (const QString &name : ruk::window::all())
+        if (name != MainWindow::windowName)
             others << name;
 
     QElapsedTimer elapsed;

@@ -17,7 +17,7 @@ private slots:
 void TestWindowNames::everyNameIsRegistered_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString &name : ruk::window::all)
+    for (const QString &name : ruk::window::all())
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -29,7 +29,7 @@ void TestWindowNames::everyNameIsRegistered()
 
 void TestWindowNames::namesAreDistinct()
 {
-    const QStringList names(ruk::window::all.begin(), ruk::window::all.end());
+    const QStringList names(ruk::window::all().begin(), ruk::window::all().end());
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     QCOMPARE(names.size(), 16);
 }

@@ -16,7 +16,7 @@ namespace {
 QStringList openWindows()
 {
     QStringList open;
-    for (const QString &name : window::all)
+    for (const QString &name : window::all())
         if (windows().find(name))
             open << name;
     return open;
@@ -27,9 +27,9 @@ void addWindowRows()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("inTaskbar");
-    const QStringList listed{window::Form1,  window::Form5, window::FormHlp,
+    const QStringList listed{ruk::MainWindow::windowName,  window::Form5, window::FormHlp,
                              window::Form4,  window::Form2, window::oppen};
-    for (const QString &name : window::all)
+    for (const QString &name : window::all())
         QTest::newRow(qPrintable(name)) << name << listed.contains(name);
 }
 
@@ -66,7 +66,7 @@ void TestWindowRequests::closeRequestIsRefused()
     timers().advance(1);
     QStringList expected = openWindows();
     // The main window asks the quit question instead, as "Konec" does.
-    if (name == window::Form1)
+    if (name == ruk::MainWindow::windowName)
         expected << window::Konec;
 
     // The way a window manager's close (Alt+F4, a task bar's menu) arrives.
@@ -99,16 +99,16 @@ void TestWindowRequests::showingRestoresMinimised_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("button");
-    QTest::newRow("Hudba") << window::Form8 << window::Form1 << "Command58";
-    QTest::newRow("Finish") << window::Form9 << window::Form1 << "Command60";
-    QTest::newRow("Kolbar") << window::Form7 << window::Form1 << "Command57";
-    QTest::newRow("About") << window::frmAbout << window::Form1 << "Command54";
-    QTest::newRow("Nová hra") << window::Form3 << window::Form1 << "Command53";
-    QTest::newRow("Konec") << window::Konec << window::Form1 << "Command50";
-    QTest::newRow("Hodiny, in the task bar") << window::Form5 << window::Form1 << "Command55";
+    QTest::newRow("Hudba") << window::Form8 << ruk::MainWindow::windowName << "Command58";
+    QTest::newRow("Finish") << window::Form9 << ruk::MainWindow::windowName << "Command60";
+    QTest::newRow("Kolbar") << window::Form7 << ruk::MainWindow::windowName << "Command57";
+    QTest::newRow("About") << window::frmAbout << ruk::MainWindow::windowName << "Command54";
+    QTest::newRow("Nová hra") << window::Form3 << ruk::MainWindow::windowName << "Command53";
+    QTest::newRow("Konec") << window::Konec << ruk::MainWindow::windowName << "Command50";
+    QTest::newRow("Hodiny, in the task bar") << window::Form5 << ruk::MainWindow::windowName << "Command55";
     QTest::newRow("Ostatní") << window::Form11 << window::Form10 << "Command1";
     // "Zpět" in the help window shows the main window again.
-    QTest::newRow("main window") << window::Form1 << window::FormHlp << "Command1";
+    QTest::newRow("main window") << ruk::MainWindow::windowName << window::FormHlp << "Command1";
 }
 
 void TestWindowRequests::showingRestoresMinimised()
