@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/gamestyle.h"
 #include "platform/form.h"
@@ -52,12 +53,12 @@ inline void tearDownWindows()
 
 inline ruk::MainWindow *showMain()
 {
-    return qobject_cast<ruk::MainWindow *>(windows().show(QStringLiteral("Form1")));
+    return qobject_cast<ruk::MainWindow *>(windows().show(ruk::MainWindow::windowName));
 }
 
 inline ruk::MainWindow *mainWindow()
 {
-    return qobject_cast<ruk::MainWindow *>(windows().find(QStringLiteral("Form1")));
+    return qobject_cast<ruk::MainWindow *>(windows().find(ruk::MainWindow::windowName));
 }
 
 inline QString caption(platform::Form *form, const char *label)
@@ -66,16 +67,22 @@ inline QString caption(platform::Form *form, const char *label)
 }
 
 // The three count labels as the player reads them.
-inline QStringList counts(platform::Form *form)
+inline QStringList counts(const ruk::MainWindow *form)
 {
-    return {caption(form, "Label83"), caption(form, "Label85"), caption(form, "Label89")};
+    return {form->xCountLabel()->text(), form->oCountLabel()->text(), form->scoreLabel()->text()};
+}
+
+inline void click(QWidget *widget)
+{
+    QVERIFY(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
 inline void click(platform::Form *form, const QString &control)
 {
     QWidget *widget = form->control(control);
     QVERIFY2(widget, qPrintable(control));
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    click(widget);
 }
 
 // Clicks whatever the player would hit at a spot given in twips.

@@ -63,7 +63,7 @@ inline ruk::MainWindow *mainWithScore(int score)
 inline void finishAs(const QString &name)
 {
     using namespace gametest;
-    click(mainWindow(), QStringLiteral("Command60"));
+    click(mainWindow()->finishButton());
     platform::Form *form9 = windows().find(QStringLiteral("Form9"));
     QVERIFY(form9);
     // insert() rather than typed keys: test keys cannot carry letters like "ž".

@@ -117,10 +117,10 @@ void TestClock::gameGoesOnWhileOpen()
     ruk::MainWindow *main = showMain();
     windows().show(window::Form5);
     const QString before = main->cell(81)->text();
-    click(main, QStringLiteral("Command27"));
+    click(main->edgeButton(27));
     QVERIFY(main->cell(81)->text() != before);
     timers().advance(1);
-    QCOMPARE(caption(main, "Label83"), QString::number(main->board().xCount()));
+    QCOMPARE(main->xCountLabel()->text(), QString::number(main->board().xCount()));
 }
 
 void TestClock::okClosesAndStopsTheTimer()

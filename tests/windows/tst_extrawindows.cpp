@@ -64,10 +64,10 @@ void TestExtraWindows::backgroundSurvivesPictureBonus()
     QFETCH(QString, picture);
     QFETCH(QPoint, place);
     ruk::MainWindow *main = showMain();
-    const QImage background = main->label(QStringLiteral("Image1"))->pixmap().toImage();
+    const QImage background = main->background()->pixmap().toImage();
     main->game().showBonus(49);
-    click(main, QStringLiteral("Command49"));
-    QVERIFY(!main->rect().intersects(main->control(QStringLiteral("Image1"))->geometry()));
+    click(main->bonusButton(49));
+    QVERIFY(!main->rect().intersects(main->background()->geometry()));
 
     platform::Form *form = windows().show(window);
     QLabel *copy = form->label(picture);

@@ -56,7 +56,7 @@ void letPlayersStart()
 
 platform::Form *openMusicWindow()
 {
-    click(mainWindow(), QStringLiteral("Command58"));
+    click(mainWindow()->musicButton());
     return windows().find(QStringLiteral("Form8"));
 }
 
@@ -233,8 +233,8 @@ void TestMusic::sameTrackStartsAgain()
 void TestMusic::playerStaysOutOfSight()
 {
     ruk::MainWindow *form = mainWindow();
-    QWidget *player = form->control(QStringLiteral("MediaPlayer1"));
-    QVERIFY(qobject_cast<platform::MediaPlayerControl *>(player));
+    QWidget *player = form->musicPlayer();
+    QVERIFY(player);
     QCOMPARE(player->geometry(), QRect(80, -16384, 65, 33));
     click(openMusicWindow(), QStringLiteral("Command1"));
     // Hidden and shown again by "Ok", still nowhere the player can see it.
@@ -250,7 +250,7 @@ void TestMusic::newGameRestartsPcornAndKeepsTheChoice()
     QCOMPARE(nowPlaying(currentPlayer()), QStringLiteral("y.sn2"));
     const std::shared_ptr<PlayerLog> first = players().back();
 
-    click(mainWindow(), QStringLiteral("Command53"));
+    click(mainWindow()->newGameButton());
     click(windows().find(QStringLiteral("Form3")), QStringLiteral("Command1"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     letPlayersStart();
@@ -268,7 +268,7 @@ void TestMusic::newGameRestartsPcornAndKeepsTheChoice()
     QCOMPARE(first->played, (QStringList{"pcorn.sn2", "", "y.sn2"}));
 
     // The last window's player goes when the window does.
-    windows().close(QStringLiteral("Form1"));
+    windows().close(ruk::MainWindow::windowName);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!currentPlayer().alive);
 }

@@ -62,12 +62,12 @@ void TestQuestions::newGameRestoresTheDesign()
 {
     MainWindow *old = showMain();
     timers().advance(1);
-    click(old, QStringLiteral("Command1"));
-    click(old, QStringLiteral("Command15"));
+    click(old->edgeButton(1));
+    click(old->edgeButton(15));
     old->game().showBonus(44);
-    click(old, QStringLiteral("Command44")); // red letters
+    click(old->bonusButton(44)); // red letters
     old->game().showBonus(49);
-    click(old, QStringLiteral("Command49")); // background away
+    click(old->bonusButton(49)); // background away
     old->game().showBonus(41);
     timers().advance(5);
 
@@ -84,15 +84,15 @@ void TestQuestions::newGameRestoresTheDesign()
     for (int cell = 1; cell <= ruk::kCells; ++cell)
         QCOMPARE(letterColour(fresh->cell(cell)), QColor(Qt::yellow));
     for (int number = 40; number <= 49; ++number)
-        QVERIFY(!fresh->button(QStringLiteral("Command%1").arg(number))->isVisibleTo(fresh));
-    QCOMPARE(fresh->control(QStringLiteral("Image1"))->pos(), QPoint(-112, 0));
+        QVERIFY(!fresh->bonusButton(number)->isVisibleTo(fresh));
+    QCOMPARE(fresh->background()->pos(), QPoint(-112, 0));
 }
 
 void TestQuestions::enterConfirmsNewGame()
 {
     MainWindow *old = showMain();
-    click(old, QStringLiteral("Command1"));
-    click(old, QStringLiteral("Command53"));
+    click(old->edgeButton(1));
+    click(old->newGameButton());
     platform::Form *question = windows().find(QStringLiteral("Form3"));
     QTest::keyClick(question->focusWidget(), Qt::Key_Return);
     QVERIFY(mainWindow() != old);
@@ -102,7 +102,7 @@ void TestQuestions::enterConfirmsNewGame()
 void TestQuestions::neChangesNothing()
 {
     MainWindow *form = showMain();
-    click(form, QStringLiteral("Command5"));
+    click(form->edgeButton(5));
     const ruk::Board before = form->board();
     click(windows().show(QStringLiteral("Form3")), QStringLiteral("Command2"));
     QVERIFY(!windows().find(QStringLiteral("Form3")));
@@ -113,7 +113,7 @@ void TestQuestions::neChangesNothing()
 void TestQuestions::oldWindowNeverTicksAgain()
 {
     MainWindow *old = showMain();
-    QPointer<platform::Timer> oldCount = old->timer(QStringLiteral("X"));
+    QPointer<platform::Timer> oldCount = old->xCountTimer();
     QVERIFY(oldCount);
     int oldTicks = 0;
     connect(oldCount, &platform::Timer::tick, [&oldTicks] { ++oldTicks; });
@@ -129,7 +129,7 @@ void TestQuestions::oldWindowNeverTicksAgain()
 void TestQuestions::newGameLeavesQuitQuestionOpen()
 {
     MainWindow *form = showMain();
-    click(form, QStringLiteral("Command50"));
+    click(form->quitButton());
     platform::Form *quit = windows().find(QStringLiteral("Konec"));
     QVERIFY(quit);
     click(windows().show(QStringLiteral("Form3")), QStringLiteral("Command1"));
@@ -160,9 +160,9 @@ void TestQuestions::anoOnQuitEndsTheProgram()
     QVERIFY(!form->isVisible());
     QVERIFY(!windows().find(QStringLiteral("Form3"))->isVisible());
     // Nothing of the game ticks once the end is asked for.
-    const QString shown = caption(form, "Label83");
+    const QString shown = form->xCountLabel()->text();
     timers().advance(10);
-    QCOMPARE(caption(form, "Label83"), shown);
+    QCOMPARE(form->xCountLabel()->text(), shown);
 }
 
 QTEST_MAIN(TestQuestions)

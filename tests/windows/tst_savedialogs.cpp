@@ -115,9 +115,9 @@ QStringList names(const QListWidget *list)
 }
 
 // The main window's button that opens a dialog, as the player reaches it.
-QString opener(const QString &dialog)
+QPushButton *opener(const MainWindow *main, const QString &dialog)
 {
-    return dialog == kSave ? QStringLiteral("Command51") : QStringLiteral("Command52");
+    return dialog == kSave ? main->saveButton() : main->loadButton();
 }
 
 } // namespace
@@ -185,7 +185,7 @@ void TestSaveDialogs::cleanup()
 platform::Form *TestSaveDialogs::openDialog(const QString &dialog)
 {
     MainWindow *main = mainWindow() ? mainWindow() : showMain();
-    click(main, opener(dialog));
+    click(opener(main, dialog));
     return windows().find(dialog);
 }
 
@@ -258,7 +258,7 @@ void TestSaveDialogs::dialogDesign()
     auto *background = form->controlAs<QLabel>(QStringLiteral("Image2"));
     QCOMPARE(background->geometry(), QRect(-48, 0, 644, 454));
     QVERIFY(background->toolTip().isEmpty());
-    const QImage expected = mainWindow()->label(QStringLiteral("Image1"))->pixmap().toImage();
+    const QImage expected = mainWindow()->background()->pixmap().toImage();
     QVERIFY(!expected.isNull());
     QCOMPARE(background->pixmap().toImage(), expected);
     QCOMPARE(form->childAt(380, 120), background);
@@ -329,7 +329,7 @@ void TestSaveDialogs::stornoStartsTheNextOpeningAfresh()
     writeBytes(QStringLiteral("hra.sav"), savedGameBytes(" Verze 1.0", 81));
     const auto before = snapshot(m_dir->path());
     MainWindow *main = showMain();
-    click(main, QStringLiteral("Command15"));
+    click(main->edgeButton(15));
     const Board board = main->board();
 
     platform::Form *form = openDialog(dialog);
@@ -392,7 +392,7 @@ void TestSaveDialogs::bareNameMeansTheShownFolder()
     }
     QCOMPARE(text1(form)->text(), QStringLiteral("x.sav"));
 
-    click(main, QStringLiteral("Command15"));
+    click(main->edgeButton(15));
     const Board shown = main->board();
     QVERIFY(savedGameBytes(shown) != inWorking);
     click(form, QStringLiteral("Command1"));
@@ -439,7 +439,7 @@ void TestSaveDialogs::failureNamesTheFileUsed()
     const auto beforeThere = snapshot(inside("jinde"));
 
     MainWindow *main = showMain();
-    click(main, QStringLiteral("Command15"));
+    click(main->edgeButton(15));
     const Board played = main->board();
     platform::Form *form = openDialog(dialog);
     doubleClickItem(dir1(form), QStringLiteral("jinde"));
@@ -504,8 +504,8 @@ void TestSaveDialogs::saveTakesTheBoardAtOk()
     MainWindow *main = showMain();
     platform::Form *form = openDialog(kSave);
     // The player goes on playing while the dialog is open.
-    click(main, QStringLiteral("Command15"));
-    click(main, QStringLiteral("Command3"));
+    click(main->edgeButton(15));
+    click(main->edgeButton(3));
     const Board atOk = main->board();
     QVERIFY(atOk != Board());
     click(form, QStringLiteral("Command1"));
@@ -522,17 +522,17 @@ void TestSaveDialogs::loadKeepsTheRestOfTheGame()
     MainWindow *main = showMain();
     timers().advance(1);
     main->game().showBonus(44);
-    click(main, QStringLiteral("Command44")); // red letters
+    click(main->bonusButton(44)); // red letters
     main->game().showBonus(49);
-    click(main, QStringLiteral("Command49")); // background away
+    click(main->bonusButton(49)); // background away
     main->game().showBonus(41);
-    const QPoint backgroundAt = main->control(QStringLiteral("Image1"))->pos();
+    const QPoint backgroundAt = main->background()->pos();
     QCOMPARE(counts(main), (QStringList{"42", "39", "3"}));
 
     platform::Form *dialog = openDialog(kLoad);
     // The background went away from the main window, but its picture is still there to copy.
     QCOMPARE(dialog->label(QStringLiteral("Image2"))->pixmap().toImage(),
-             main->label(QStringLiteral("Image1"))->pixmap().toImage());
+             main->background()->pixmap().toImage());
     click(dialog, QStringLiteral("Command1"));
     QVERIFY(!windows().find(kLoad));
     QCOMPARE(mainWindow(), main);
@@ -545,16 +545,16 @@ void TestSaveDialogs::loadKeepsTheRestOfTheGame()
     QCOMPARE(counts(main), (QStringList{"50", "31", "19"}));
     for (int cell = 1; cell <= ruk::kCells; ++cell)
         QCOMPARE(letterColour(main->cell(cell)), QColor(Qt::red));
-    QVERIFY(main->button(QStringLiteral("Command41"))->isVisibleTo(main));
-    QVERIFY(!main->button(QStringLiteral("Command44"))->isVisibleTo(main));
-    QCOMPARE(main->control(QStringLiteral("Image1"))->pos(), backgroundAt);
+    QVERIFY(main->bonusButton(41)->isVisibleTo(main));
+    QVERIFY(!main->bonusButton(44)->isVisibleTo(main));
+    QCOMPARE(main->background()->pos(), backgroundAt);
 }
 
 void TestSaveDialogs::wrongVersionThenBudiz()
 {
     writeBytes(inside("Pozice.sav"), savedGameBytes(" verze 1.0", 81));
     MainWindow *main = showMain();
-    click(main, QStringLiteral("Command15"));
+    click(main->edgeButton(15));
     const Board played = main->board();
     click(openDialog(kLoad), QStringLiteral("Command1"));
     QVERIFY(!windows().find(kLoad));
@@ -564,10 +564,10 @@ void TestSaveDialogs::wrongVersionThenBudiz()
     // Until "Budiž" the game goes on untouched.
     QCOMPARE(mainWindow(), main);
     QCOMPARE(main->board(), played);
-    click(main, QStringLiteral("Command15"));
+    click(main->edgeButton(15));
     QCOMPARE(main->board(), Board());
 
-    click(main, QStringLiteral("Command1"));
+    click(main->edgeButton(1));
     click(error, QStringLiteral("Command1"));
     QVERIFY(!windows().find(QStringLiteral("Form6")));
     MainWindow *fresh = mainWindow();
@@ -610,7 +610,7 @@ void TestSaveDialogs::failedSaveChangesNothing()
     const auto before = snapshot(m_dir->path());
 
     MainWindow *main = showMain();
-    click(main, QStringLiteral("Command15"));
+    click(main->edgeButton(15));
     const Board played = main->board();
     platform::Form *form = openDialog(kSave);
     text1(form)->setText(typed);
@@ -672,7 +672,7 @@ void TestSaveDialogs::failedLoadChangesNothing()
     QVERIFY(QFile::setPermissions(inside("tajna.sav"), QFileDevice::WriteOwner));
 
     MainWindow *main = showMain();
-    click(main, QStringLiteral("Command15"));
+    click(main->edgeButton(15));
     const Board played = main->board();
     platform::Form *form = openDialog(kLoad);
     text1(form)->setText(typed);
@@ -716,7 +716,7 @@ void TestSaveDialogs::faultOfTheMediumIsTold()
     writeBytes(inside("Pozice.sav"), old);
 
     MainWindow *main = showMain();
-    click(main, QStringLiteral("Command15"));
+    click(main->edgeButton(15));
     const Board played = main->board();
     platform::Form *form = openDialog(kSave);
     {
@@ -737,7 +737,7 @@ void TestSaveDialogs::faultOfTheMediumIsTold()
     QVERIFY(!windows().find(kSave));
     QCOMPARE(mainWindow(), main);
     QCOMPARE(main->board(), played);
-    click(main, QStringLiteral("Command3"));
+    click(main->edgeButton(3));
     timers().advance(1);
     const Board later = main->board();
     QVERIFY(later != played);

@@ -203,12 +203,12 @@ void TestScoreWindows::backgroundBehindTopFive()
     MainWindow *main = showMain();
     // "Uni Picture Bonus" moves the picture far out of the main window; it is still there to copy.
     main->game().showBonus(49);
-    click(main, QStringLiteral("Command49"));
+    click(main->bonusButton(49));
     platform::Form *form = windows().show(kForm10);
     QLabel *backdrop = form->label(QStringLiteral("Image2"));
     QCOMPARE(backdrop->geometry(), QRect(0, 0, 640, 450));
     QCOMPARE(backdrop->pixmap().toImage(),
-             main->label(QStringLiteral("Image1"))->pixmap().toImage());
+             main->background()->pixmap().toImage());
     // Everything else lies above it: the rows, the wishes, the icon, the buttons.
     for (const char *name : {"Label1", "Label2", "Label16", "Image1", "Command1", "Command2"}) {
         QWidget *control = form->control(QString::fromLatin1(name));
@@ -313,7 +313,7 @@ void TestScoreWindows::namesAsTyped()
             writePlace(place, QStringLiteral("81"), QStringLiteral("Mistr"));
     mainWithScore(11);
     if (name == QStringLiteral("NONAME")) {
-        click(mainWindow(), QStringLiteral("Command60"));
+        click(mainWindow()->finishButton());
         click(windows().find(kForm9), QStringLiteral("Command1")); // the proposed name unchanged
     } else {
         finishAs(name);
@@ -346,13 +346,13 @@ void TestScoreWindows::namesAsTyped()
 void TestScoreWindows::scoreShownAtOkIsFiled()
 {
     MainWindow *main = mainWithScore(5);
-    click(main, QStringLiteral("Command60"));
+    click(main->finishButton());
     platform::Form *form9 = windows().find(kForm9);
     QVERIFY(form9);
     // The player goes on playing before confirming the name.
     main->setBoard(boardWithXCount(60));
     timers().advance(1);
-    QCOMPARE(caption(main, "Label89"), QStringLiteral("39"));
+    QCOMPARE(main->scoreLabel()->text(), QStringLiteral("39"));
     click(form9, QStringLiteral("Command1"));
     const QStringList lines = fileLines(QStringLiteral("nej1.dat"));
     QCOMPARE(lines.size(), 4);
@@ -386,7 +386,7 @@ void TestScoreWindows::nameWindowFilesOnlyThroughOk()
 void TestScoreWindows::finishAgainKeepsTypedName()
 {
     MainWindow *main = showMain();
-    click(main, QStringLiteral("Command60"));
+    click(main->finishButton());
     platform::Form *form9 = windows().find(kForm9);
     QCOMPARE(nameBox(form9)->text(), QStringLiteral("NONAME"));
     QCOMPARE(form9->focusWidget(), nameBox(form9));
@@ -394,7 +394,7 @@ void TestScoreWindows::finishAgainKeepsTypedName()
     QCOMPARE(nameBox(form9)->selectedText(), QStringLiteral("NONAME"));
     QTest::keyClicks(nameBox(form9), QStringLiteral("Pepa"));
     QCOMPARE(nameBox(form9)->text(), QStringLiteral("Pepa"));
-    click(main, QStringLiteral("Command60"));
+    click(main->finishButton());
     QCOMPARE(windows().find(kForm9), form9);
     QCOMPARE(nameBox(form9)->text(), QStringLiteral("Pepa"));
     QVERIFY(!QFile::exists(QStringLiteral("nej1.dat")));
@@ -427,7 +427,7 @@ void TestScoreWindows::noMainWindowFilesNothing()
 {
     showMain();
     platform::Form *form9 = windows().show(kForm9);
-    windows().close(QStringLiteral("Form1"));
+    windows().close(MainWindow::windowName);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!mainWindow());
     click(form9, QStringLiteral("Command1"));
@@ -442,7 +442,7 @@ void TestScoreWindows::noMainWindowFilesNothing()
 void TestScoreWindows::finishingLeavesTheGame()
 {
     MainWindow *main = mainWithScore(7);
-    click(main, QStringLiteral("Command15"));
+    click(main->edgeButton(15));
     const ruk::Board board = main->board();
     timers().advance(1);
     const QStringList before = counts(main);

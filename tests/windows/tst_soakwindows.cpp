@@ -89,7 +89,7 @@ private:
 void TestSoakWindows::newGame()
 {
     MainWindow *before = mainWindow();
-    click(before, QStringLiteral("Command53"));
+    click(before->newGameButton());
     platform::Form *question = windows().find(ruk::window::Form3);
     QVERIFY(question);
     click(question, QStringLiteral("Command1"));

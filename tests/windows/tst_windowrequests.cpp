@@ -9,7 +9,12 @@
 #include <QWindow>
 
 using namespace gametest;
+using ruk::MainWindow;
 namespace window = ruk::window;
+
+// A click on the button that opens a window.
+using Press = std::function<void()>;
+Q_DECLARE_METATYPE(Press)
 
 namespace {
 
@@ -27,8 +32,8 @@ void addWindowRows()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("inTaskbar");
-    const QStringList listed{ruk::MainWindow::windowName,  window::Form5, window::FormHlp,
-                             window::Form4,  window::Form2, window::oppen};
+    const QStringList listed{MainWindow::windowName, window::Form5, window::FormHlp,
+                             window::Form4,          window::Form2, window::oppen};
     for (const QString &name : window::all())
         QTest::newRow(qPrintable(name)) << name << listed.contains(name);
 }
@@ -66,7 +71,7 @@ void TestWindowRequests::closeRequestIsRefused()
     timers().advance(1);
     QStringList expected = openWindows();
     // The main window asks the quit question instead, as "Konec" does.
-    if (name == ruk::MainWindow::windowName)
+    if (name == MainWindow::windowName)
         expected << window::Konec;
 
     // The way a window manager's close (Alt+F4, a task bar's menu) arrives.
@@ -97,25 +102,29 @@ void TestWindowRequests::taskbarEntries()
 void TestWindowRequests::showingRestoresMinimised_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("opener");
-    QTest::addColumn<QString>("button");
-    QTest::newRow("Hudba") << window::Form8 << ruk::MainWindow::windowName << "Command58";
-    QTest::newRow("Finish") << window::Form9 << ruk::MainWindow::windowName << "Command60";
-    QTest::newRow("Kolbar") << window::Form7 << ruk::MainWindow::windowName << "Command57";
-    QTest::newRow("About") << window::frmAbout << ruk::MainWindow::windowName << "Command54";
-    QTest::newRow("Nová hra") << window::Form3 << ruk::MainWindow::windowName << "Command53";
-    QTest::newRow("Konec") << window::Konec << ruk::MainWindow::windowName << "Command50";
-    QTest::newRow("Hodiny, in the task bar") << window::Form5 << ruk::MainWindow::windowName << "Command55";
-    QTest::newRow("Ostatní") << window::Form11 << window::Form10 << "Command1";
+    QTest::addColumn<Press>("press");
+    const auto onMain = [](QPushButton *(MainWindow::*button)() const) {
+        return Press([button] { click((showMain()->*button)()); });
+    };
+    const auto on = [](const QString &opener, const char *button) {
+        return Press([opener, button] { click(windows().show(opener), QString::fromLatin1(button)); });
+    };
+    QTest::newRow("Hudba") << window::Form8 << onMain(&MainWindow::musicButton);
+    QTest::newRow("Finish") << window::Form9 << onMain(&MainWindow::finishButton);
+    QTest::newRow("Kolbar") << window::Form7 << onMain(&MainWindow::launcherButton);
+    QTest::newRow("About") << window::frmAbout << onMain(&MainWindow::aboutButton);
+    QTest::newRow("Nová hra") << window::Form3 << onMain(&MainWindow::newGameButton);
+    QTest::newRow("Konec") << window::Konec << onMain(&MainWindow::quitButton);
+    QTest::newRow("Hodiny, in the task bar") << window::Form5 << onMain(&MainWindow::clockButton);
+    QTest::newRow("Ostatní") << window::Form11 << on(window::Form10, "Command1");
     // "Zpět" in the help window shows the main window again.
-    QTest::newRow("main window") << ruk::MainWindow::windowName << window::FormHlp << "Command1";
+    QTest::newRow("main window") << MainWindow::windowName << on(window::FormHlp, "Command1");
 }
 
 void TestWindowRequests::showingRestoresMinimised()
 {
     QFETCH(QString, name);
-    QFETCH(QString, opener);
-    QFETCH(QString, button);
+    QFETCH(Press, press);
     showMain();
     platform::Form *form = windows().show(name);
     QVERIFY(form);
@@ -125,7 +134,7 @@ void TestWindowRequests::showingRestoresMinimised()
     form->showMinimized();
     QVERIFY(form->isMinimized());
 
-    click(windows().show(opener), button);
+    press();
 
     QCOMPARE(windows().find(name), form);
     QVERIFY(!form->isMinimized());
