@@ -6,6 +6,7 @@
 #include "platform/gamestyle.h"
 #include "platform/pictures.h"
 #include "platform/windowmanager.h"
+#include "windows/currentgame.h"
 #include "windows/gamewindows.h"
 
 #include <QApplication>
@@ -59,13 +60,13 @@ int main(int argc, char *argv[])
 
     ruk::registerGameWindows();
     auto &windows = platform::WindowManager::instance();
-    windows.show(ruk::mainWindowName);
+    windows.show(ruk::mainWindowName());
     // Saved games and score tables are in code page 1250; without its converter
     // the game still plays, but the player should know why nothing is kept.
     // Drawing the program icon at every size a window manager may want takes
     // longer than the main window's first frame. Both wait until that frame is
     // up; windows already open take the icon on when it comes.
-    platform::afterFirstFrame(windows.find(ruk::mainWindowName), qApp, [] {
+    platform::afterFirstFrame(windows.find(ruk::mainWindowName()), qApp, [] {
         QApplication::setWindowIcon(platform::programIcon());
         if (!ruk::recordEncodingAvailable())
             std::fputs("RUK: chybí převod znakové sady windows-1250, hry a výsledky nelze ukládat "

@@ -3,16 +3,16 @@
 # Called with COMPILER, INCLUDE_ROOT (the build's include folder) and QT_INCLUDES.
 set(cases
     "rukrules:platform/form.h:fail"
-    "rukrules:windows/form1.h:fail"
+    "rukrules:windows/mainwindow.h:fail"
     "rukrules:files/savedgame.h:fail"
     "rukrules:board/board.h:pass"
     "rukrules:game/game.h:pass"
     "rukfiles:platform/form.h:fail"
-    "rukfiles:windows/form1.h:fail"
+    "rukfiles:windows/mainwindow.h:fail"
     "rukfiles:board/board.h:fail"
     "rukfiles:game/game.h:fail"
     "rukfiles:files/savedgame.h:pass"
-    "rukplatform:windows/form1.h:fail"
+    "rukplatform:windows/mainwindow.h:fail"
     "rukplatform:platform/form.h:pass"
 )
 set(failures 0)

@@ -1,6 +1,6 @@
 // Copies of the main window's background: the picture it handed over, while it is open.
 #include "background.h"
-#include "gamewindows.h"
+#include "currentgame.h"
 #include "platform/form.h"
 #include "platform/pictures.h"
 #include "platform/windowmanager.h"
@@ -27,7 +27,7 @@ void copyMainBackground(QLabel *to)
 {
     // A main window that has been closed but not yet deleted is no longer there to copy.
     const QLabel *picture = mainPicture();
-    if (picture && picture->window() == platform::WindowManager::instance().find(mainWindowName))
+    if (picture && picture->window() == platform::WindowManager::instance().find(mainWindowName()))
         platform::copyPicture(picture, to);
 }
 

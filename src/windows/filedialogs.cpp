@@ -2,8 +2,9 @@
 #include "filedialogs.h"
 #include "background.h"
 #include "colours.h"
+#include "currentgame.h"
 #include "files/savedgame.h"
-#include "gamewindows.h"
+#include "game/game.h"
 #include "notices.h"
 #include "platform/messagebox.h"
 #include "platform/windowmanager.h"
@@ -211,13 +212,13 @@ SaveDialog::SaveDialog() : FileDialog(look()) {}
 
 void SaveDialog::confirm(const QString &path)
 {
-    const Board *board = mainBoard();
-    if (!board)
+    const Game *game = currentGame();
+    if (!game)
         return;
     // The marks shown at this moment, however the board changed while the dialog was open.
     QStringList cells;
     for (int cell = 1; cell <= kCells; ++cell)
-        cells.append(board->mark(cell));
+        cells.append(game->board().mark(cell));
     const SaveStatus status = saveGame(path, cells);
     if (status != SaveStatus::Saved)
         platform::showMessage(this, saveFailure(path, status));
@@ -252,15 +253,16 @@ void LoadDialog::confirm(const QString &path)
     if (loaded.status == LoadStatus::Loaded && loaded.cells.size() != kCells)
         loaded.status = LoadStatus::Incomplete;
     switch (loaded.status) {
-    case LoadStatus::Loaded: {
-        // All 81 at once; colour, bonus buttons and background stay as they are,
-        // and the count timers catch up at their next tick.
-        Board board;
-        for (int cell = 1; cell <= kCells; ++cell)
-            board.setMark(cell, loaded.cells.at(cell - 1));
-        setMainBoard(board);
+    case LoadStatus::Loaded:
+        if (Game *game = currentGame()) {
+            // All 81 at once; colour, bonus buttons and background stay as they are,
+            // and the count timers catch up at their next tick.
+            Board board;
+            for (int cell = 1; cell <= kCells; ++cell)
+                board.setMark(cell, loaded.cells.at(cell - 1));
+            game->load(board);
+        }
         break;
-    }
     case LoadStatus::WrongVersion:
         platform::WindowManager::instance().show(LoadErrorWindow::windowName);
         break;

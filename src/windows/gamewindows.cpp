@@ -3,8 +3,8 @@
 #include "aboutwindow.h"
 #include "clockwindow.h"
 #include "filedialogs.h"
-#include "form1.h"
 #include "launcherwindow.h"
+#include "mainwindow.h"
 #include "musicwindow.h"
 #include "namewindow.h"
 #include "notices.h"
@@ -23,16 +23,11 @@ void add()
     platform::WindowManager::instance().registerWindow(Window::windowName,
                                                        [] { return new Window; });
 }
-
-Form1 *mainWindow()
-{
-    return qobject_cast<Form1 *>(platform::WindowManager::instance().find(mainWindowName));
-}
 } // namespace
 
 void registerGameWindows()
 {
-    platform::WindowManager::instance().registerWindow(mainWindowName, [] { return new Form1; });
+    add<MainWindow>();
     add<SaveDialog>();
     add<NewGameQuestion>();
     add<HistoryWindow>();
@@ -53,39 +48,13 @@ void registerGameWindows()
 const std::vector<QString> &allWindowNames()
 {
     static const std::vector<QString> names{
-        mainWindowName,          SaveDialog::windowName,     NewGameQuestion::windowName,
-        HistoryWindow::windowName, ClockWindow::windowName,  LoadErrorWindow::windowName,
-        LauncherWindow::windowName, MusicWindow::windowName, NameWindow::windowName,
-        TopFiveWindow::windowName, OthersWindow::windowName, HelpWindow::windowName,
-        AboutWindow::windowName,  LoadDialog::windowName,    QuitQuestion::windowName,
+        MainWindow::windowName,     SaveDialog::windowName,   NewGameQuestion::windowName,
+        HistoryWindow::windowName,  ClockWindow::windowName,  LoadErrorWindow::windowName,
+        LauncherWindow::windowName, MusicWindow::windowName,  NameWindow::windowName,
+        TopFiveWindow::windowName,  OthersWindow::windowName, HelpWindow::windowName,
+        AboutWindow::windowName,    LoadDialog::windowName,   QuitQuestion::windowName,
         EndOfListWindow::windowName};
     return names;
-}
-
-const Board *mainBoard()
-{
-    const Form1 *main = mainWindow();
-    return main ? &main->board() : nullptr;
-}
-
-void setMainBoard(const Board &board)
-{
-    if (Form1 *main = mainWindow())
-        main->setBoard(board);
-}
-
-std::optional<QString> mainScore()
-{
-    const Form1 *main = mainWindow();
-    const QLabel *score = main ? main->label(QStringLiteral("Label89")) : nullptr;
-    return score ? std::optional(score->text()) : std::nullopt;
-}
-
-platform::MediaPlayerControl *mainMusicPlayer()
-{
-    const Form1 *main = mainWindow();
-    return main ? main->controlAs<platform::MediaPlayerControl>(QStringLiteral("MediaPlayer1"))
-                : nullptr;
 }
 
 } // namespace ruk

@@ -1,7 +1,7 @@
 // Music window design table and handlers: "Ok" hands the chosen track to the main window's player.
 #include "musicwindow.h"
 #include "colours.h"
-#include "gamewindows.h"
+#include "currentgame.h"
 #include "platform/mediaplayer.h"
 #include "platform/programs.h"
 #include "platform/windowmanager.h"
@@ -120,7 +120,7 @@ QPushButton *MusicWindow::okButton() const
 void MusicWindow::clickOk()
 {
     // The player belongs to the main window; without it every step fails and is passed over.
-    platform::MediaPlayerControl *player = mainMusicPlayer();
+    platform::MediaPlayerControl *player = currentMusicPlayer();
     if (!player)
         return;
     // Emptying the name first is what makes the same track start again from its beginning.

@@ -1,7 +1,8 @@
 // Name entry: "Ok" ranks the score the main window shows at that moment.
 #include "namewindow.h"
+#include "currentgame.h"
 #include "files/scores.h"
-#include "gamewindows.h"
+#include "game/game.h"
 #include "platform/windowmanager.h"
 #include "topfivewindow.h"
 
@@ -79,8 +80,8 @@ void NameWindow::confirm()
     auto &windows = platform::WindowManager::instance();
     // The score is read now, not at "Finish": the player may have played on.
     // Without a main window there is no score to file.
-    if (const std::optional<QString> score = mainScore())
-        rankResult(*score, nameBox()->text(), QDateTime::currentDateTime());
+    if (const Game *game = currentGame())
+        rankResult(numberText(game->score()), nameBox()->text(), QDateTime::currentDateTime());
     windows.show(TopFiveWindow::windowName);
     windows.close(windowName);
 }

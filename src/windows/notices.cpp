@@ -1,7 +1,7 @@
 // Load-error and end-of-list notices: one shape, two messages, two ways to close.
 #include "notices.h"
 #include "colours.h"
-#include "gamewindows.h"
+#include "currentgame.h"
 #include "otherswindow.h"
 #include "platform/windowmanager.h"
 
@@ -79,7 +79,7 @@ LoadErrorWindow::LoadErrorWindow() : Notice(look())
         auto &windows = platform::WindowManager::instance();
         windows.close(windowName);
         // The game on the board is given up on purpose: the player starts afresh.
-        windows.recreate(mainWindowName);
+        windows.recreate(mainWindowName());
     });
 }
 

@@ -1,7 +1,7 @@
 // New-game and quit questions: one shape, two sets of texts; "Ne" just closes either.
 #include "questions.h"
 #include "colours.h"
-#include "gamewindows.h"
+#include "currentgame.h"
 #include "platform/windowmanager.h"
 
 namespace ruk {
@@ -100,7 +100,7 @@ NewGameQuestion::NewGameQuestion() : Question(look())
     connect(yesButton(), &QPushButton::clicked, this, [] {
         auto &windows = platform::WindowManager::instance();
         windows.close(windowName);
-        windows.recreate(mainWindowName);
+        windows.recreate(mainWindowName());
     });
 }
 

@@ -2,7 +2,7 @@
 #include "textwindows.h"
 #include "background.h"
 #include "colours.h"
-#include "gamewindows.h"
+#include "currentgame.h"
 #include "platform/windowmanager.h"
 
 namespace ruk {
@@ -143,7 +143,7 @@ HelpWindow::HelpWindow() : TextWindow(look())
         auto &windows = platform::WindowManager::instance();
         windows.close(windowName);
         // Back to the game: the main window comes to the front.
-        windows.show(mainWindowName);
+        windows.show(mainWindowName());
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "board/board.h"
 #include "common/scratchdir.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/gamestyle.h"
 #include "platform/form.h"
@@ -13,9 +14,9 @@
 #include "windows/aboutwindow.h"
 #include "windows/clockwindow.h"
 #include "windows/filedialogs.h"
-#include "windows/form1.h"
 #include "windows/gamewindows.h"
 #include "windows/launcherwindow.h"
+#include "windows/mainwindow.h"
 #include "windows/musicwindow.h"
 #include "windows/namewindow.h"
 #include "windows/notices.h"
@@ -111,14 +112,14 @@ Window *find()
     return qobject_cast<Window *>(windows().find(Window::windowName));
 }
 
-inline ruk::Form1 *showMain()
+inline ruk::MainWindow *showMain()
 {
-    return qobject_cast<ruk::Form1 *>(windows().show(QStringLiteral("Form1")));
+    return qobject_cast<ruk::MainWindow *>(windows().show(ruk::MainWindow::windowName));
 }
 
-inline ruk::Form1 *mainWindow()
+inline ruk::MainWindow *mainWindow()
 {
-    return qobject_cast<ruk::Form1 *>(windows().find(QStringLiteral("Form1")));
+    return qobject_cast<ruk::MainWindow *>(windows().find(ruk::MainWindow::windowName));
 }
 
 inline QString caption(platform::Form *form, const char *label)
@@ -127,16 +128,9 @@ inline QString caption(platform::Form *form, const char *label)
 }
 
 // The three count labels as the player reads them.
-inline QStringList counts(platform::Form *form)
+inline QStringList counts(const ruk::MainWindow *form)
 {
-    return {caption(form, "Label83"), caption(form, "Label85"), caption(form, "Label89")};
-}
-
-inline void click(platform::Form *form, const QString &control)
-{
-    QWidget *widget = form->control(control);
-    QVERIFY2(widget, qPrintable(control));
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    return {form->xCountLabel()->text(), form->oCountLabel()->text(), form->scoreLabel()->text()};
 }
 
 // Clicks a control the test reached through its window's accessor.
@@ -144,6 +138,13 @@ inline void click(QWidget *control)
 {
     QVERIFY(control);
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+inline void click(platform::Form *form, const QString &control)
+{
+    QWidget *widget = form->control(control);
+    QVERIFY2(widget, qPrintable(control));
+    click(widget);
 }
 
 // Clicks whatever the player would hit at a spot given in twips.

@@ -45,9 +45,9 @@ inline QStringList fileLines(const QString &name)
 }
 
 // A main window whose score label shows the given score once the counts have ticked.
-inline ruk::Form1 *mainWithScore(int score)
+inline ruk::MainWindow *mainWithScore(int score)
 {
-    ruk::Form1 *main = gametest::showMain();
+    ruk::MainWindow *main = gametest::showMain();
     // Score = X - O with X + O = 81, so X = (81 + score) / 2 for odd scores.
     main->setBoard(gametest::boardWithXCount((ruk::kCells + score) / 2));
     gametest::timers().advance(1);
@@ -58,13 +58,13 @@ inline ruk::Form1 *mainWithScore(int score)
 inline void finishAs(const QString &name)
 {
     using namespace gametest;
-    click(mainWindow(), QStringLiteral("Command60"));
-    ruk::NameWindow *form9 = find<ruk::NameWindow>();
-    QVERIFY(form9);
+    click(mainWindow()->finishButton());
+    ruk::NameWindow *nameWindow = find<ruk::NameWindow>();
+    QVERIFY(nameWindow);
     // insert() rather than typed keys: test keys cannot carry letters like "ž".
-    form9->nameBox()->selectAll();
-    form9->nameBox()->insert(name);
-    click(form9->okButton());
+    nameWindow->nameBox()->selectAll();
+    nameWindow->nameBox()->insert(name);
+    click(nameWindow->okButton());
 }
 
 } // namespace scoretest

@@ -7,7 +7,7 @@
 #include <QGroupBox>
 
 using namespace gametest;
-using ruk::Form1;
+using ruk::MainWindow;
 
 namespace {
 
@@ -108,12 +108,13 @@ void TestAccessibility::everyControlIsNamedAndDescribed()
 
 void TestAccessibility::countsReadAsNumbers()
 {
-    Form1 *form = showMain();
-    const std::pair<const char *, QString> counts[] = {
-        {"Label83", Form1::xCountName()}, {"Label85", Form1::oCountName()}, {"Label89", Form1::scoreName()}};
+    MainWindow *form = showMain();
+    const std::pair<QLabel *, QString> counts[] = {{form->xCountLabel(), MainWindow::xCountName()},
+                                                   {form->oCountLabel(), MainWindow::oCountName()},
+                                                   {form->scoreLabel(), MainWindow::scoreName()}};
     QList<QAccessibleValueInterface *> values;
     for (const auto &[label, name] : counts) {
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(form->control(QString::fromLatin1(label)));
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
         QCOMPARE(face->text(QAccessible::Name).section(QLatin1Char(':'), 0, 0), name);
         QCOMPARE(face->role(), QAccessible::StaticText);
         QVERIFY(face->valueInterface());
@@ -128,10 +129,10 @@ void TestAccessibility::countsReadAsNumbers()
     QCOMPARE(heard(), (QList<int>{1, 0, 0})); // the designed captions, until the first ticks
     timers().advance(1);
     QCOMPARE(heard(), (QList<int>{42, 39, 3}));
-    click(form, QStringLiteral("Command15"));
+    click(form->edgeButton(15));
     timers().advance(2);
     QCOMPARE(heard(), (QList<int>{41, 40, 1}));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form->control(QStringLiteral("Label83")))
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->xCountLabel())
                  ->text(QAccessible::Name),
              QStringLiteral("Počet X: 41"));
     QCOMPARE(values.at(2)->minimumValue().toInt(), 1);
@@ -141,7 +142,7 @@ void TestAccessibility::countsReadAsNumbers()
 
 void TestAccessibility::bonusIsAnnouncedWhenItAppears()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     auto *announcer = form->findChild<platform::Announcer *>();
     QVERIFY(announcer);
     QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(announcer);
@@ -153,7 +154,7 @@ void TestAccessibility::bonusIsAnnouncedWhenItAppears()
 
     form->setBoard(boardWithXCount(19)); // "Prémie" shows at the next tick of Timer2
     timers().advance(3);
-    QVERIFY(form->button(QStringLiteral("Command40"))->isVisible());
+    QVERIFY(form->bonusButton(40)->isVisible());
     QCOMPARE(said.shows, 1);
     QCOMPARE(notice->text(QAccessible::Name),
              QStringLiteral("Nový bonus: Prémie. Obrátí všechna pole na desce. "
@@ -164,7 +165,7 @@ void TestAccessibility::bonusIsAnnouncedWhenItAppears()
     QCOMPARE(said.shows, 1);
 
     // Used, then won again: said again.
-    click(form, QStringLiteral("Command40"));
+    click(form->bonusButton(40));
     form->setBoard(boardWithXCount(19));
     timers().advance(3);
     QCOMPARE(said.shows, 2);

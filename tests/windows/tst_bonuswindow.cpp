@@ -2,17 +2,12 @@
 #include "gametest.h"
 
 using namespace gametest;
-using ruk::Form1;
+using ruk::MainWindow;
 
 namespace {
-QPushButton *bonus(Form1 *form, int number)
+bool shown(MainWindow *form, int number)
 {
-    return form->button(QStringLiteral("Command%1").arg(number));
-}
-
-bool shown(Form1 *form, int number)
-{
-    return bonus(form, number)->isVisibleTo(form);
+    return form->bonusButton(number)->isVisibleTo(form);
 }
 
 constexpr int kBonusCentreX = 4920 + 1027;
@@ -36,23 +31,23 @@ private slots:
 
 void TestBonusWindow::noBonusAtStart()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     timers().advance(61000);
     for (int number = 40; number <= 49; ++number)
         QVERIFY(!shown(form, number));
-    QCOMPARE(form->childAt(platform::twipsPoint(kBonusCentreX, kBonusTopY + 100))->objectName(),
-             QStringLiteral("Command59"));
+    QCOMPARE(form->childAt(platform::twipsPoint(kBonusCentreX, kBonusTopY + 100)), form->bonusPlace());
 }
 
 void TestBonusWindow::topmostVisibleTakesTheClick()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     for (int number : {46, 40, 43, 49})
         form->game().showBonus(number);
-    const char *order[] = {"Command49", "Command43", "Command40", "Command46", "Command59"};
-    for (const char *expected : order) {
+    const QPushButton *order[] = {form->bonusButton(49), form->bonusButton(43), form->bonusButton(40),
+                                  form->bonusButton(46), form->bonusPlace()};
+    for (const QPushButton *expected : order) {
         QWidget *hit = clickAtTwips(form, kBonusCentreX, kBonusTopY + 180);
-        QCOMPARE(hit->objectName(), QString::fromLatin1(expected));
+        QCOMPARE(hit, expected);
     }
     for (int number = 40; number <= 49; ++number)
         QVERIFY(!shown(form, number));
@@ -60,36 +55,34 @@ void TestBonusWindow::topmostVisibleTakesTheClick()
 
 void TestBonusWindow::greenButtonLeavesAStrip()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     form->game().showBonus(48);
     const int stripY = kBonusTopY + 255 + 60;
-    QCOMPARE(form->childAt(platform::twipsPoint(kBonusCentreX, stripY))->objectName(),
-             QStringLiteral("Command59"));
+    QCOMPARE(form->childAt(platform::twipsPoint(kBonusCentreX, stripY)), form->bonusPlace());
     form->game().showBonus(44);
-    QCOMPARE(clickAtTwips(form, kBonusCentreX, stripY)->objectName(), QStringLiteral("Command44"));
+    QCOMPARE(clickAtTwips(form, kBonusCentreX, stripY), form->bonusButton(44));
     QVERIFY(shown(form, 48));
     QCOMPARE(letterColour(form->cell(1)), QColor(Qt::red));
-    QCOMPARE(clickAtTwips(form, kBonusCentreX, kBonusTopY + 100)->objectName(),
-             QStringLiteral("Command48"));
+    QCOMPARE(clickAtTwips(form, kBonusCentreX, kBonusTopY + 100), form->bonusButton(48));
     QCOMPARE(letterColour(form->cell(1)), QColor(Qt::green));
 }
 
 void TestBonusWindow::buttonLooks()
 {
-    Form1 *form = showMain();
-    QCOMPARE(bonus(form, 47)->text(), QStringLiteral("B a r v a    B o n u s"));
-    QCOMPARE(bonus(form, 47)->text().size(), 22);
-    QCOMPARE(bonus(form, 42)->text(), QStringLiteral("Super Bonus č.2"));
-    QCOMPARE(bonus(form, 48)->height(), 17);
-    QCOMPARE(bonus(form, 45)->height(), 24);
-    QCOMPARE(bonus(form, 44)->width(), 137);
+    MainWindow *form = showMain();
+    QCOMPARE(form->bonusButton(47)->text(), QStringLiteral("B a r v a    B o n u s"));
+    QCOMPARE(form->bonusButton(47)->text().size(), 22);
+    QCOMPARE(form->bonusButton(42)->text(), QStringLiteral("Super Bonus č.2"));
+    QCOMPARE(form->bonusButton(48)->height(), 17);
+    QCOMPARE(form->bonusButton(45)->height(), 24);
+    QCOMPARE(form->bonusButton(44)->width(), 137);
     // Only the graphical button shows its own colour.
-    const QColor face = form->button(QStringLiteral("Command59"))->palette().color(QPalette::Button);
-    QCOMPARE(bonus(form, 44)->palette().color(QPalette::Button), QColor(0xE0, 0xE0, 0xE0));
+    const QColor face = form->bonusPlace()->palette().color(QPalette::Button);
+    QCOMPARE(form->bonusButton(44)->palette().color(QPalette::Button), QColor(0xE0, 0xE0, 0xE0));
     for (int number : {43, 45, 46, 47, 48})
-        QCOMPARE(bonus(form, number)->palette().color(QPalette::Button), face);
-    QVERIFY(bonus(form, 43)->font().underline() && bonus(form, 43)->font().bold());
-    QCOMPARE(bonus(form, 45)->font().pixelSize(), 18);
+        QCOMPARE(form->bonusButton(number)->palette().color(QPalette::Button), face);
+    QVERIFY(form->bonusButton(43)->font().underline() && form->bonusButton(43)->font().bold());
+    QCOMPARE(form->bonusButton(45)->font().pixelSize(), 18);
 }
 
 void TestBonusWindow::colourBonuses_data()
@@ -108,31 +101,31 @@ void TestBonusWindow::colourBonuses()
 {
     QFETCH(int, button);
     QFETCH(QColor, colour);
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     timers().advance(1);
-    const QColor scoreColour = letterColour(form->label(QStringLiteral("Label89")));
+    const QColor scoreColour = letterColour(form->scoreLabel());
     form->game().showBonus(button);
     form->game().showBonus(49);
-    click(form, QStringLiteral("Command%1").arg(button));
+    click(form->bonusButton(button));
     QVERIFY(!shown(form, button));
     QVERIFY(shown(form, 49)); // only the clicked one hides
-    click(form, QStringLiteral("Command3"));
-    click(form, QStringLiteral("Label92"));
+    click(form->edgeButton(3));
+    click(form->hiddenSpot());
     for (int cell = 1; cell <= ruk::kCells; ++cell)
         QCOMPARE(letterColour(form->cell(cell)), colour);
-    QCOMPARE(letterColour(form->label(QStringLiteral("Label89"))), scoreColour);
+    QCOMPARE(letterColour(form->scoreLabel()), scoreColour);
 }
 
 void TestBonusWindow::pictureBonus()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     form->game().showBonus(49);
-    click(form, QStringLiteral("Command49"));
-    QCOMPARE(form->control(QStringLiteral("Image1"))->pos(), QPoint(-3333, -3333));
-    QVERIFY(!qobject_cast<QLabel *>(form->control(QStringLiteral("Image1")))->pixmap().isNull());
+    click(form->bonusButton(49));
+    QCOMPARE(form->background()->pos(), QPoint(-3333, -3333));
+    QVERIFY(!form->background()->pixmap().isNull());
     // The bottom-right corner now shows the black window, and still inverts the board.
     QWidget *corner = clickAtTwips(form, 7400, 5700);
-    QCOMPARE(corner->objectName(), QStringLiteral("Label92"));
+    QCOMPARE(corner, form->hiddenSpot());
     QCOMPARE(form->cell(1)->text(), QStringLiteral("O"));
 }
 

@@ -112,13 +112,13 @@ void TestClock::followsTheSystemsTimeAndNewDay()
 
 void TestClock::gameGoesOnWhileOpen()
 {
-    ruk::Form1 *main = showMain();
+    ruk::MainWindow *main = showMain();
     windows().show(ruk::ClockWindow::windowName);
     const QString before = main->cell(81)->text();
-    click(main, QStringLiteral("Command27"));
+    click(main->edgeButton(27));
     QVERIFY(main->cell(81)->text() != before);
     timers().advance(1);
-    QCOMPARE(caption(main, "Label83"), QString::number(main->board().xCount()));
+    QCOMPARE(main->xCountLabel()->text(), QString::number(main->board().xCount()));
 }
 
 void TestClock::okClosesAndStopsTheTimer()

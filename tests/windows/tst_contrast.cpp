@@ -263,7 +263,7 @@ void TestContrast::textsOverPictures()
 
 void TestContrast::boardInEveryLetterColour()
 {
-    ruk::Form1 *form = showMain();
+    ruk::MainWindow *form = showMain();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QStringList faint;
     const auto check = [&](const QString &state) {
@@ -282,8 +282,8 @@ void TestContrast::boardInEveryLetterColour()
         if (effect.kind != ruk::BonusKind::Colour)
             continue;
         form->game().showBonus(effect.button);
-        form->button(QStringLiteral("Command%1").arg(effect.button))->click();
-        QCOMPARE(letterColour(form->label(QStringLiteral("Label1"))).rgba(), effect.colour);
+        form->bonusButton(effect.button)->click();
+        QCOMPARE(letterColour(form->cell(1)).rgba(), effect.colour);
         check(QColor::fromRgba(effect.colour).name() + QStringLiteral(" letters"));
     }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));

@@ -60,11 +60,11 @@ void TestExtraWindows::backgroundSurvivesPictureBonus()
     QFETCH(QString, window);
     QFETCH(ControlOf, picture);
     QFETCH(QPoint, place);
-    ruk::Form1 *main = showMain();
-    const QImage background = main->label(QStringLiteral("Image1"))->pixmap().toImage();
+    ruk::MainWindow *main = showMain();
+    const QImage background = main->background()->pixmap().toImage();
     main->game().showBonus(49);
-    click(main, QStringLiteral("Command49"));
-    QVERIFY(!main->rect().intersects(main->control(QStringLiteral("Image1"))->geometry()));
+    click(main->bonusButton(49));
+    QVERIFY(!main->rect().intersects(main->background()->geometry()));
 
     platform::Form *form = windows().show(window);
     auto *copy = qobject_cast<QLabel *>(picture(form));

@@ -92,7 +92,7 @@ void TestInfoWindows::helpStartsInItsText()
 
 void TestInfoWindows::zpetBringsTheMainWindowBack()
 {
-    ruk::Form1 *main = showMain();
+    ruk::MainWindow *main = showMain();
     ruk::HelpWindow *help = show<ruk::HelpWindow>();
     QTRY_COMPARE(QApplication::activeWindow(), help);
     click(help->closeButton());

@@ -5,7 +5,7 @@
 #include <QImage>
 
 using namespace gametest;
-using ruk::Form1;
+using ruk::MainWindow;
 
 namespace {
 
@@ -29,10 +29,10 @@ QList<QWidget *> tabRound(platform::Form *form, int limit = 300)
 }
 
 // Presses Tab until the named control has the focus; false if the round ends first.
-bool tabTo(platform::Form *form, const QString &name)
+bool tabTo(platform::Form *form, const QWidget *control)
 {
     for (int step = 0; step < 300; ++step) {
-        if (form->focusWidget() == form->control(name))
+        if (form->focusWidget() == control)
             return true;
         QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
     }
@@ -65,18 +65,18 @@ void TestKeyboard::playsAMoveByKeyboard_data()
 void TestKeyboard::playsAMoveByKeyboard()
 {
     QFETCH(Qt::Key, key);
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     timers().advance(1);
     QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
-    QCOMPARE(form->focusWidget(), form->control(QStringLiteral("Command50")));
+    QCOMPARE(form->focusWidget(), form->quitButton());
 
-    QVERIFY(tabTo(form, QStringLiteral("Command15")));
+    QVERIFY(tabTo(form, form->edgeButton(15)));
     QTest::keyClick(form->focusWidget(), key);
     timers().advance(2);
     QCOMPARE(counts(form), (QStringList{"41", "40", "1"}));
     QCOMPARE(form->cell(46)->text(), QStringLiteral("O"));
     // The focus stays put, so the same key undoes the move.
-    QCOMPARE(form->focusWidget(), form->control(QStringLiteral("Command15")));
+    QCOMPARE(form->focusWidget(), form->edgeButton(15));
     QTest::keyClick(form->focusWidget(), key);
     timers().advance(2);
     QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
@@ -93,12 +93,12 @@ void TestKeyboard::tabReachesEveryButton()
 {
     QFETCH(QString, window);
     testfiles::ScratchDirectory scratch;
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     // Two bonuses on show, one above the other: both take their turn.
     main->setBoard(boardWithXCount(19));
     timers().advance(3);
     main->game().showBonus(49);
-    QVERIFY(main->button(QStringLiteral("Command40"))->isVisible());
+    QVERIFY(main->bonusButton(40)->isVisible());
 
     platform::Form *form = windows().show(window);
     QVERIFY(form);
@@ -118,12 +118,12 @@ void TestKeyboard::tabReachesEveryButton()
 
 void TestKeyboard::focusShowsOnAnArrow()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form))
         QSKIP("this platform does not activate windows");
-    QVERIFY(tabTo(form, QStringLiteral("Command15")));
-    QWidget *arrow = form->control(QStringLiteral("Command15"));
+    QVERIFY(tabTo(form, form->edgeButton(15)));
+    QWidget *arrow = form->edgeButton(15);
     QVERIFY(arrow->hasFocus());
     const QImage focused = arrow->grab().toImage();
     QTest::keyClick(arrow, Qt::Key_Tab);

@@ -56,7 +56,7 @@ void letPlayersStart()
 
 ruk::MusicWindow *openMusicWindow()
 {
-    click(mainWindow(), QStringLiteral("Command58"));
+    click(mainWindow()->musicButton());
     return find<ruk::MusicWindow>();
 }
 
@@ -235,9 +235,9 @@ void TestMusic::sameTrackStartsAgain()
 
 void TestMusic::playerStaysOutOfSight()
 {
-    ruk::Form1 *form = mainWindow();
-    QWidget *player = form->control(QStringLiteral("MediaPlayer1"));
-    QVERIFY(qobject_cast<platform::MediaPlayerControl *>(player));
+    ruk::MainWindow *form = mainWindow();
+    QWidget *player = form->musicPlayer();
+    QVERIFY(player);
     QCOMPARE(player->geometry(), QRect(80, -16384, 65, 33));
     click(openMusicWindow()->okButton());
     // Hidden and shown again by "Ok", still nowhere the player can see it.
@@ -253,7 +253,7 @@ void TestMusic::newGameRestartsPcornAndKeepsTheChoice()
     QCOMPARE(nowPlaying(currentPlayer()), QStringLiteral("y.sn2"));
     const std::shared_ptr<PlayerLog> first = players().back();
 
-    click(mainWindow(), QStringLiteral("Command53"));
+    click(mainWindow()->newGameButton());
     click(find<ruk::NewGameQuestion>()->yesButton());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     letPlayersStart();
@@ -271,7 +271,7 @@ void TestMusic::newGameRestartsPcornAndKeepsTheChoice()
     QCOMPARE(first->played, (QStringList{"pcorn.sn2", "", "y.sn2"}));
 
     // The last window's player goes when the window does.
-    windows().close(QStringLiteral("Form1"));
+    windows().close(ruk::MainWindow::windowName);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!currentPlayer().alive);
 }

@@ -2,7 +2,7 @@
 #include "gametest.h"
 
 using namespace gametest;
-using ruk::Form1;
+using ruk::MainWindow;
 
 class TestQuestions : public QObject {
     Q_OBJECT
@@ -61,20 +61,20 @@ void TestQuestions::designs()
 
 void TestQuestions::newGameRestoresTheDesign()
 {
-    Form1 *old = showMain();
+    MainWindow *old = showMain();
     timers().advance(1);
-    click(old, QStringLiteral("Command1"));
-    click(old, QStringLiteral("Command15"));
+    click(old->edgeButton(1));
+    click(old->edgeButton(15));
     old->game().showBonus(44);
-    click(old, QStringLiteral("Command44")); // red letters
+    click(old->bonusButton(44)); // red letters
     old->game().showBonus(49);
-    click(old, QStringLiteral("Command49")); // background away
+    click(old->bonusButton(49)); // background away
     old->game().showBonus(41);
     timers().advance(5);
 
     click(show<ruk::NewGameQuestion>()->yesButton());
     QVERIFY(!windows().find(ruk::NewGameQuestion::windowName));
-    Form1 *fresh = mainWindow();
+    MainWindow *fresh = mainWindow();
     QVERIFY(fresh && fresh != old);
     QVERIFY(fresh->isVisible());
     QCOMPARE(fresh->geometry().topLeft(), QPoint(147, 84));
@@ -85,15 +85,15 @@ void TestQuestions::newGameRestoresTheDesign()
     for (int cell = 1; cell <= ruk::kCells; ++cell)
         QCOMPARE(letterColour(fresh->cell(cell)), QColor(Qt::yellow));
     for (int number = 40; number <= 49; ++number)
-        QVERIFY(!fresh->button(QStringLiteral("Command%1").arg(number))->isVisibleTo(fresh));
-    QCOMPARE(fresh->control(QStringLiteral("Image1"))->pos(), QPoint(-112, 0));
+        QVERIFY(!fresh->bonusButton(number)->isVisibleTo(fresh));
+    QCOMPARE(fresh->background()->pos(), QPoint(-112, 0));
 }
 
 void TestQuestions::enterConfirmsNewGame()
 {
-    Form1 *old = showMain();
-    click(old, QStringLiteral("Command1"));
-    click(old, QStringLiteral("Command53"));
+    MainWindow *old = showMain();
+    click(old->edgeButton(1));
+    click(old->newGameButton());
     platform::Form *question = windows().find(ruk::NewGameQuestion::windowName);
     QTest::keyClick(question->focusWidget(), Qt::Key_Return);
     QVERIFY(mainWindow() != old);
@@ -102,8 +102,8 @@ void TestQuestions::enterConfirmsNewGame()
 
 void TestQuestions::neChangesNothing()
 {
-    Form1 *form = showMain();
-    click(form, QStringLiteral("Command5"));
+    MainWindow *form = showMain();
+    click(form->edgeButton(5));
     const ruk::Board before = form->board();
     click(show<ruk::NewGameQuestion>()->noButton());
     QVERIFY(!windows().find(ruk::NewGameQuestion::windowName));
@@ -113,8 +113,8 @@ void TestQuestions::neChangesNothing()
 
 void TestQuestions::oldWindowNeverTicksAgain()
 {
-    Form1 *old = showMain();
-    QPointer<platform::Timer> oldCount = old->timer(QStringLiteral("X"));
+    MainWindow *old = showMain();
+    QPointer<platform::Timer> oldCount = old->xCountTimer();
     QVERIFY(oldCount);
     int oldTicks = 0;
     connect(oldCount, &platform::Timer::tick, [&oldTicks] { ++oldTicks; });
@@ -129,8 +129,8 @@ void TestQuestions::oldWindowNeverTicksAgain()
 
 void TestQuestions::newGameLeavesQuitQuestionOpen()
 {
-    Form1 *form = showMain();
-    click(form, QStringLiteral("Command50"));
+    MainWindow *form = showMain();
+    click(form->quitButton());
     platform::Form *quit = windows().find(ruk::QuitQuestion::windowName);
     QVERIFY(quit);
     click(show<ruk::NewGameQuestion>()->yesButton());
@@ -141,7 +141,7 @@ void TestQuestions::newGameLeavesQuitQuestionOpen()
 
 void TestQuestions::enterOnQuitChoosesNe()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     // Focus starts on "Konec", so Enter opens the quit question.
     QTest::keyClick(form->focusWidget(), Qt::Key_Return);
     platform::Form *quit = windows().find(ruk::QuitQuestion::windowName);
@@ -154,16 +154,16 @@ void TestQuestions::enterOnQuitChoosesNe()
 
 void TestQuestions::anoOnQuitEndsTheProgram()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     windows().show(ruk::NewGameQuestion::windowName);
     click(show<ruk::QuitQuestion>()->yesButton());
     QCOMPARE(endRequests(), QList<int>{0});
     QVERIFY(!form->isVisible());
     QVERIFY(!windows().find(ruk::NewGameQuestion::windowName)->isVisible());
     // Nothing of the game ticks once the end is asked for.
-    const QString shown = caption(form, "Label83");
+    const QString shown = form->xCountLabel()->text();
     timers().advance(10);
-    QCOMPARE(caption(form, "Label83"), shown);
+    QCOMPARE(form->xCountLabel()->text(), shown);
 }
 
 QTEST_MAIN(TestQuestions)

@@ -17,7 +17,7 @@ using namespace gametest;
 using platform::FileListView;
 using platform::FolderListView;
 using ruk::Board;
-using ruk::Form1;
+using ruk::MainWindow;
 
 using namespace testfiles;
 
@@ -115,9 +115,9 @@ QStringList names(const QListWidget *list)
 }
 
 // The main window's button that opens a dialog, as the player reaches it.
-QString opener(const QString &dialog)
+QPushButton *opener(const MainWindow *main, const QString &dialog)
 {
-    return dialog == kSave ? QStringLiteral("Command51") : QStringLiteral("Command52");
+    return dialog == kSave ? main->saveButton() : main->loadButton();
 }
 
 } // namespace
@@ -180,8 +180,8 @@ void TestSaveDialogs::cleanup()
 
 ruk::FileDialog *TestSaveDialogs::openDialog(const QString &dialog)
 {
-    Form1 *main = mainWindow() ? mainWindow() : showMain();
-    click(main, opener(dialog));
+    MainWindow *main = mainWindow() ? mainWindow() : showMain();
+    click(opener(main, dialog));
     return qobject_cast<ruk::FileDialog *>(windows().find(dialog));
 }
 
@@ -239,7 +239,7 @@ void TestSaveDialogs::dialogDesign()
     QLabel *background = form->background();
     QCOMPARE(background->geometry(), QRect(-48, 0, 644, 454));
     QVERIFY(background->toolTip().isEmpty());
-    const QImage expected = mainWindow()->label(QStringLiteral("Image1"))->pixmap().toImage();
+    const QImage expected = mainWindow()->background()->pixmap().toImage();
     QVERIFY(!expected.isNull());
     QCOMPARE(background->pixmap().toImage(), expected);
     QCOMPARE(form->childAt(380, 120), background);
@@ -311,8 +311,8 @@ void TestSaveDialogs::stornoStartsTheNextOpeningAfresh()
     QVERIFY(QDir().mkdir(QStringLiteral("jinam")));
     writeBytes(QStringLiteral("hra.sav"), savedGameBytes(" Verze 1.0", 81));
     const auto before = snapshot(m_scope->scratch().path());
-    Form1 *main = showMain();
-    click(main, QStringLiteral("Command15"));
+    MainWindow *main = showMain();
+    click(main->edgeButton(15));
     const Board board = main->board();
 
     ruk::FileDialog *form = openDialog(dialog);
@@ -360,7 +360,7 @@ void TestSaveDialogs::bareNameMeansTheShownFolder()
     QVERIFY(QDir().mkdir(inside("sub/folder.sav")));
     writeBytes(inside("here.sav"), inWorking);
 
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     ruk::FileDialog *form = openDialog(dialog);
     QCOMPARE(names(form->fileList()), (QStringList{"here.sav", "x.sav"}));
     doubleClickItem(form->folderList(), QStringLiteral("sub"));
@@ -375,7 +375,7 @@ void TestSaveDialogs::bareNameMeansTheShownFolder()
     }
     QCOMPARE(form->nameBox()->text(), QStringLiteral("x.sav"));
 
-    click(main, QStringLiteral("Command15"));
+    click(main->edgeButton(15));
     const Board shown = main->board();
     QVERIFY(savedGameBytes(shown) != inWorking);
     click(form->okButton());
@@ -421,8 +421,8 @@ void TestSaveDialogs::failureNamesTheFileUsed()
     const auto before = snapshot(m_scope->scratch().path());
     const auto beforeThere = snapshot(inside("jinde"));
 
-    Form1 *main = showMain();
-    click(main, QStringLiteral("Command15"));
+    MainWindow *main = showMain();
+    click(main->edgeButton(15));
     const Board played = main->board();
     ruk::FileDialog *form = openDialog(dialog);
     doubleClickItem(form->folderList(), QStringLiteral("jinde"));
@@ -463,7 +463,7 @@ void TestSaveDialogs::typedNameGoesAsItIs()
     const QString target = inside(file);
     if (dialog == kLoad)
         QCOMPARE(ruk::saveGame(target, marksOf(oddBoard())), ruk::SaveStatus::Saved);
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     const Board start = main->board();
     ruk::FileDialog *form = openDialog(dialog);
     form->nameBox()->setText(typed.contains(QLatin1String("%1")) ? typed.arg(m_scope->scratch().path()) : typed);
@@ -484,11 +484,11 @@ void TestSaveDialogs::typedNameGoesAsItIs()
 
 void TestSaveDialogs::saveTakesTheBoardAtOk()
 {
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     ruk::FileDialog *form = openDialog(kSave);
     // The player goes on playing while the dialog is open.
-    click(main, QStringLiteral("Command15"));
-    click(main, QStringLiteral("Command3"));
+    click(main->edgeButton(15));
+    click(main->edgeButton(3));
     const Board atOk = main->board();
     QVERIFY(atOk != Board());
     click(form->okButton());
@@ -502,20 +502,20 @@ void TestSaveDialogs::loadKeepsTheRestOfTheGame()
 {
     QCOMPARE(ruk::saveGame(inside("Pozice.sav"), marksOf(boardWithXCount(50))),
              ruk::SaveStatus::Saved);
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     timers().advance(1);
     main->game().showBonus(44);
-    click(main, QStringLiteral("Command44")); // red letters
+    click(main->bonusButton(44)); // red letters
     main->game().showBonus(49);
-    click(main, QStringLiteral("Command49")); // background away
+    click(main->bonusButton(49)); // background away
     main->game().showBonus(41);
-    const QPoint backgroundAt = main->control(QStringLiteral("Image1"))->pos();
+    const QPoint backgroundAt = main->background()->pos();
     QCOMPARE(counts(main), (QStringList{"42", "39", "3"}));
 
     ruk::FileDialog *dialog = openDialog(kLoad);
     // The background went away from the main window, but its picture is still there to copy.
     QCOMPARE(dialog->background()->pixmap().toImage(),
-             main->label(QStringLiteral("Image1"))->pixmap().toImage());
+             main->background()->pixmap().toImage());
     click(dialog->okButton());
     QVERIFY(!windows().find(kLoad));
     QCOMPARE(mainWindow(), main);
@@ -528,16 +528,16 @@ void TestSaveDialogs::loadKeepsTheRestOfTheGame()
     QCOMPARE(counts(main), (QStringList{"50", "31", "19"}));
     for (int cell = 1; cell <= ruk::kCells; ++cell)
         QCOMPARE(letterColour(main->cell(cell)), QColor(Qt::red));
-    QVERIFY(main->button(QStringLiteral("Command41"))->isVisibleTo(main));
-    QVERIFY(!main->button(QStringLiteral("Command44"))->isVisibleTo(main));
-    QCOMPARE(main->control(QStringLiteral("Image1"))->pos(), backgroundAt);
+    QVERIFY(main->bonusButton(41)->isVisibleTo(main));
+    QVERIFY(!main->bonusButton(44)->isVisibleTo(main));
+    QCOMPARE(main->background()->pos(), backgroundAt);
 }
 
 void TestSaveDialogs::wrongVersionThenBudiz()
 {
     writeBytes(inside("Pozice.sav"), savedGameBytes(" verze 1.0", 81));
-    Form1 *main = showMain();
-    click(main, QStringLiteral("Command15"));
+    MainWindow *main = showMain();
+    click(main->edgeButton(15));
     const Board played = main->board();
     click(openDialog(kLoad)->okButton());
     QVERIFY(!windows().find(kLoad));
@@ -547,13 +547,13 @@ void TestSaveDialogs::wrongVersionThenBudiz()
     // Until "Budiž" the game goes on untouched.
     QCOMPARE(mainWindow(), main);
     QCOMPARE(main->board(), played);
-    click(main, QStringLiteral("Command15"));
+    click(main->edgeButton(15));
     QCOMPARE(main->board(), Board());
 
-    click(main, QStringLiteral("Command1"));
+    click(main->edgeButton(1));
     click(error->okButton());
     QVERIFY(!windows().find(ruk::LoadErrorWindow::windowName));
-    Form1 *fresh = mainWindow();
+    MainWindow *fresh = mainWindow();
     QVERIFY(fresh && fresh != main && fresh->isVisible());
     QCOMPARE(fresh->board(), Board());
     timers().advance(1);
@@ -592,8 +592,8 @@ void TestSaveDialogs::failedSaveChangesNothing()
                                   QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const auto before = snapshot(m_scope->scratch().path());
 
-    Form1 *main = showMain();
-    click(main, QStringLiteral("Command15"));
+    MainWindow *main = showMain();
+    click(main->edgeButton(15));
     const Board played = main->board();
     ruk::FileDialog *form = openDialog(kSave);
     form->nameBox()->setText(typed);
@@ -654,8 +654,8 @@ void TestSaveDialogs::failedLoadChangesNothing()
     const auto before = snapshot(m_scope->scratch().path());
     QVERIFY(QFile::setPermissions(inside("tajna.sav"), QFileDevice::WriteOwner));
 
-    Form1 *main = showMain();
-    click(main, QStringLiteral("Command15"));
+    MainWindow *main = showMain();
+    click(main->edgeButton(15));
     const Board played = main->board();
     ruk::FileDialog *form = openDialog(kLoad);
     form->nameBox()->setText(typed);
@@ -698,8 +698,8 @@ void TestSaveDialogs::faultOfTheMediumIsTold()
     const QByteArray old = savedGameBytes(" Verze 1.0", 81);
     writeBytes(inside("Pozice.sav"), old);
 
-    Form1 *main = showMain();
-    click(main, QStringLiteral("Command15"));
+    MainWindow *main = showMain();
+    click(main->edgeButton(15));
     const Board played = main->board();
     ruk::FileDialog *form = openDialog(kSave);
     {
@@ -720,7 +720,7 @@ void TestSaveDialogs::faultOfTheMediumIsTold()
     QVERIFY(!windows().find(kSave));
     QCOMPARE(mainWindow(), main);
     QCOMPARE(main->board(), played);
-    click(main, QStringLiteral("Command3"));
+    click(main->edgeButton(3));
     timers().advance(1);
     const Board later = main->board();
     QVERIFY(later != played);

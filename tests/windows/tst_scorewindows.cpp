@@ -7,7 +7,7 @@
 
 using namespace gametest;
 using namespace scoretest;
-using ruk::Form1;
+using ruk::MainWindow;
 
 namespace {
 QString bigCaption()
@@ -200,15 +200,15 @@ void TestScoreWindows::topFiveRows()
 
 void TestScoreWindows::backgroundBehindTopFive()
 {
-    Form1 *main = showMain();
+    MainWindow *main = showMain();
     // "Uni Picture Bonus" moves the picture far out of the main window; it is still there to copy.
     main->game().showBonus(49);
-    click(main, QStringLiteral("Command49"));
+    click(main->bonusButton(49));
     ruk::TopFiveWindow *form = show<ruk::TopFiveWindow>();
     QLabel *backdrop = form->background();
     QCOMPARE(backdrop->geometry(), QRect(0, 0, 640, 450));
     QCOMPARE(backdrop->pixmap().toImage(),
-             main->label(QStringLiteral("Image1"))->pixmap().toImage());
+             main->background()->pixmap().toImage());
     // Everything else lies above it: the rows, the wishes, the icon, the buttons.
     for (QWidget *control : std::initializer_list<QWidget *>{
              form->nameLabel(1), form->rankLabel(1), form->congratulationLabel(), form->cup(),
@@ -314,7 +314,7 @@ void TestScoreWindows::namesAsTyped()
             writePlace(place, QStringLiteral("81"), QStringLiteral("Mistr"));
     mainWithScore(11);
     if (name == QStringLiteral("NONAME")) {
-        click(mainWindow(), QStringLiteral("Command60"));
+        click(mainWindow()->finishButton());
         click(find<ruk::NameWindow>()->okButton()); // the proposed name unchanged
     } else {
         finishAs(name);
@@ -346,14 +346,14 @@ void TestScoreWindows::namesAsTyped()
 
 void TestScoreWindows::scoreShownAtOkIsFiled()
 {
-    Form1 *main = mainWithScore(5);
-    click(main, QStringLiteral("Command60"));
+    MainWindow *main = mainWithScore(5);
+    click(main->finishButton());
     ruk::NameWindow *form9 = find<ruk::NameWindow>();
     QVERIFY(form9);
     // The player goes on playing before confirming the name.
     main->setBoard(boardWithXCount(60));
     timers().advance(1);
-    QCOMPARE(caption(main, "Label89"), QStringLiteral("39"));
+    QCOMPARE(main->scoreLabel()->text(), QStringLiteral("39"));
     click(form9->okButton());
     const QStringList lines = fileLines(QStringLiteral("nej1.dat"));
     QCOMPARE(lines.size(), 4);
@@ -386,8 +386,8 @@ void TestScoreWindows::nameWindowFilesOnlyThroughOk()
 
 void TestScoreWindows::finishAgainKeepsTypedName()
 {
-    Form1 *main = showMain();
-    click(main, QStringLiteral("Command60"));
+    MainWindow *main = showMain();
+    click(main->finishButton());
     ruk::NameWindow *form9 = find<ruk::NameWindow>();
     QCOMPARE(form9->nameBox()->text(), QStringLiteral("NONAME"));
     QCOMPARE(form9->focusWidget(), form9->nameBox());
@@ -395,7 +395,7 @@ void TestScoreWindows::finishAgainKeepsTypedName()
     QCOMPARE(form9->nameBox()->selectedText(), QStringLiteral("NONAME"));
     QTest::keyClicks(form9->nameBox(), QStringLiteral("Pepa"));
     QCOMPARE(form9->nameBox()->text(), QStringLiteral("Pepa"));
-    click(main, QStringLiteral("Command60"));
+    click(main->finishButton());
     QCOMPARE(windows().find(kNameWindow), form9);
     QCOMPARE(form9->nameBox()->text(), QStringLiteral("Pepa"));
     QVERIFY(!QFile::exists(QStringLiteral("nej1.dat")));
@@ -428,7 +428,7 @@ void TestScoreWindows::noMainWindowFilesNothing()
 {
     showMain();
     ruk::NameWindow *form9 = show<ruk::NameWindow>();
-    windows().close(QStringLiteral("Form1"));
+    windows().close(MainWindow::windowName);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!mainWindow());
     click(form9->okButton());
@@ -442,8 +442,8 @@ void TestScoreWindows::noMainWindowFilesNothing()
 
 void TestScoreWindows::finishingLeavesTheGame()
 {
-    Form1 *main = mainWithScore(7);
-    click(main, QStringLiteral("Command15"));
+    MainWindow *main = mainWithScore(7);
+    click(main->edgeButton(15));
     const ruk::Board board = main->board();
     timers().advance(1);
     const QStringList before = counts(main);
@@ -469,7 +469,7 @@ void TestScoreWindows::resultThatCannotBeWrittenIsLostQuietly()
     for (int place = 1; place <= 5; ++place)
         writePlace(place, QString::number(scores[place - 1]), QStringLiteral("P%1").arg(place));
     const QByteArray third = testfiles::readBytes(QStringLiteral("nej3.dat"));
-    Form1 *main = mainWithScore(35);
+    MainWindow *main = mainWithScore(35);
     {
         // The disk has no room left when place 3's new file is to take its name.
         ruk::testing::ScopedFault full(ruk::testing::FileOperation::Rename,

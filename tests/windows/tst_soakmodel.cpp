@@ -14,7 +14,7 @@
 #include <sys/resource.h>
 
 using namespace gametest;
-using ruk::Form1;
+using ruk::MainWindow;
 using ruk::kCells;
 
 namespace {
@@ -79,7 +79,7 @@ private:
     void load(const QString &file);
     void checkInvariants(qint64 step, bool withColours);
 
-    Form1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
     qint64 m_created = 0;
     QStringList m_expected;        // the captions every cell must show
     std::array<bool, kCells> m_foreign{}; // the cell still holds what a load put there
@@ -170,7 +170,7 @@ void TestSoakModel::clickHiddenLabel()
         m_expected[cell - 1] = bonusRule(m_expected[cell - 1]);
         m_foreign[cell - 1] = false;
     }
-    click(m_form, QStringLiteral("Label92"));
+    click(m_form->hiddenSpot());
 }
 
 void TestSoakModel::clickBonusPlace(std::mt19937_64 &random)
@@ -181,8 +181,9 @@ void TestSoakModel::clickBonusPlace(std::mt19937_64 &random)
     QVERIFY(hit);
     const QString name = hit->objectName();
     std::optional<ruk::BonusEffect> effect;
-    if (name.startsWith(QLatin1String("Command")))
-        effect = ruk::bonusEffectFor(name.mid(7).toInt());
+    for (const Watch &watch : m_watches)
+        if (hit == watch.button)
+            effect = ruk::bonusEffectFor(watch.trigger.button);
     if (effect) {
         switch (effect->kind) {
         case ruk::BonusKind::Invert:
@@ -200,7 +201,7 @@ void TestSoakModel::clickBonusPlace(std::mt19937_64 &random)
                 watch.holdingSince = timers().now();
             }
     } else {
-        QCOMPARE(name, QStringLiteral("Command59"));
+        QCOMPARE(hit, m_form->bonusPlace());
     }
     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(m_form, platform::twipsPoint(x, y)));
     if (effect)
@@ -225,7 +226,7 @@ void TestSoakModel::checkInvariants(qint64 step, bool withColours)
 {
     const QString at = QStringLiteral(" (step %1, %2 ms)").arg(step).arg(timers().now());
     QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join('\n') + at));
-    QCOMPARE(windows().find(QStringLiteral("Form1")), m_form);
+    QCOMPARE(windows().find(MainWindow::windowName), m_form);
 
     int xCount = 0;
     for (int cell = 1; cell <= kCells; ++cell) {
@@ -300,21 +301,20 @@ void TestSoakModel::randomPlayKeepsTheRules()
     const ruk::Board start;
     for (int cell = 1; cell <= kCells; ++cell)
         m_expected << start.mark(cell);
-    m_xCount = m_form->label(QStringLiteral("Label83"));
-    m_oCount = m_form->label(QStringLiteral("Label85"));
+    m_xCount = m_form->xCountLabel();
+    m_oCount = m_form->oCountLabel();
     for (const ruk::BonusTrigger &trigger : ruk::bonusTriggers())
-        m_watches.push_back({trigger, m_form->button(QStringLiteral("Command%1").arg(trigger.button)),
+        m_watches.push_back({trigger, m_form->bonusButton(trigger.button),
                              trigger.count == ruk::WatchedCount::X ? m_xCount : m_oCount});
     for (int number = 0; number < ruk::kEdgeButtons; ++number)
-        m_edges[number] = m_form->button(QStringLiteral("Command%1").arg(number));
-    m_picture = m_form->control(QStringLiteral("Image1"));
-    m_score = m_form->label(QStringLiteral("Label89"));
+        m_edges[number] = m_form->edgeButton(number);
+    m_picture = m_form->background();
+    m_score = m_form->scoreLabel();
 
     // Connected after the window's own handlers, so each sees the tick's result.
-    for (const char *countTimer : {"X", "Timer1"})
-        connect(m_form->timer(QString::fromLatin1(countTimer)), &platform::Timer::tick, this,
-                [this] { followCounts(); });
-    connect(m_form->timer(QStringLiteral("Timer1")), &platform::Timer::tick, this, [this] {
+    for (platform::Timer *countTimer : {m_form->xCountTimer(), m_form->countFollowTimer()})
+        connect(countTimer, &platform::Timer::tick, this, [this] { followCounts(); });
+    connect(m_form->countFollowTimer(), &platform::Timer::tick, this, [this] {
         ++m_scoreTicks;
         bool isNumber = false;
         const int score = m_score->text().toInt(&isNumber);
@@ -324,8 +324,8 @@ void TestSoakModel::randomPlayKeepsTheRules()
                               .arg(timers().now());
     });
     for (Watch &watch : m_watches)
-        connect(m_form->timer(QStringLiteral("Timer%1").arg(watch.trigger.timer)), &platform::Timer::tick,
-                this, [this, &watch] { triggerTicked(watch); });
+        connect(m_form->triggerTimer(watch.trigger.timer), &platform::Timer::tick, this,
+                [this, &watch] { triggerTicked(watch); });
 
     timers().advance(1);
     QElapsedTimer elapsed;

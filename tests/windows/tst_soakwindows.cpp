@@ -17,7 +17,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 using namespace gametest;
-using ruk::Form1;
+using ruk::MainWindow;
 
 namespace {
 
@@ -87,13 +87,13 @@ private:
 
 void TestSoakWindows::newGame()
 {
-    Form1 *before = mainWindow();
-    click(before, QStringLiteral("Command53"));
+    MainWindow *before = mainWindow();
+    click(before->newGameButton());
     ruk::NewGameQuestion *question = find<ruk::NewGameQuestion>();
     QVERIFY(question);
     click(question->yesButton());
     deleteClosedWindows();
-    Form1 *after = mainWindow();
+    MainWindow *after = mainWindow();
     QVERIFY(after);
     timers().advance(3);
     QCOMPARE(counts(after), (QStringList{"42", "39", "3"}));
@@ -111,7 +111,7 @@ void TestSoakWindows::openAndClose(const QString &name)
     deleteClosedWindows();
     QVERIFY2(!windows().find(name), qPrintable(name + " stayed open"));
     QVERIFY2(!form, qPrintable(name + " was closed but not destroyed"));
-    QCOMPARE(openWindows(), QStringList{ruk::mainWindowName});
+    QCOMPARE(openWindows(), QStringList{MainWindow::windowName});
 }
 
 void TestSoakWindows::windowsComeAndGoWithoutTrace()
@@ -133,7 +133,7 @@ void TestSoakWindows::windowsComeAndGoWithoutTrace()
 
     QStringList others;
     for (const QString &name : ruk::allWindowNames())
-        if (name != ruk::mainWindowName)
+        if (name != MainWindow::windowName)
             others << name;
 
     QElapsedTimer elapsed;

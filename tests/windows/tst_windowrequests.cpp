@@ -8,6 +8,11 @@
 #include <QWindow>
 
 using namespace gametest;
+using ruk::MainWindow;
+
+// A click on the button that opens a window.
+using Press = std::function<void()>;
+Q_DECLARE_METATYPE(Press)
 
 namespace {
 
@@ -25,8 +30,9 @@ void addWindowRows()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("inTaskbar");
-    const QStringList listed{ruk::mainWindowName,  ruk::ClockWindow::windowName, ruk::HelpWindow::windowName,
-                             ruk::HistoryWindow::windowName,  ruk::SaveDialog::windowName, ruk::LoadDialog::windowName};
+    const QStringList listed{MainWindow::windowName,        ruk::ClockWindow::windowName,
+                             ruk::HelpWindow::windowName,   ruk::HistoryWindow::windowName,
+                             ruk::SaveDialog::windowName,   ruk::LoadDialog::windowName};
     for (const QString &name : ruk::allWindowNames())
         QTest::newRow(qPrintable(name)) << name << listed.contains(name);
 }
@@ -64,7 +70,7 @@ void TestWindowRequests::closeRequestIsRefused()
     timers().advance(1);
     QStringList expected = openWindows();
     // The main window asks the quit question instead, as "Konec" does.
-    if (name == ruk::mainWindowName)
+    if (name == MainWindow::windowName)
         expected << ruk::QuitQuestion::windowName;
 
     // The way a window manager's close (Alt+F4, a task bar's menu) arrives.
@@ -95,25 +101,28 @@ void TestWindowRequests::taskbarEntries()
 void TestWindowRequests::showingRestoresMinimised_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("opener");
-    QTest::addColumn<QString>("button");
-    QTest::newRow("Hudba") << ruk::MusicWindow::windowName << ruk::mainWindowName << "Command58";
-    QTest::newRow("Finish") << ruk::NameWindow::windowName << ruk::mainWindowName << "Command60";
-    QTest::newRow("Kolbar") << ruk::LauncherWindow::windowName << ruk::mainWindowName << "Command57";
-    QTest::newRow("About") << ruk::AboutWindow::windowName << ruk::mainWindowName << "Command54";
-    QTest::newRow("Nová hra") << ruk::NewGameQuestion::windowName << ruk::mainWindowName << "Command53";
-    QTest::newRow("Konec") << ruk::QuitQuestion::windowName << ruk::mainWindowName << "Command50";
-    QTest::newRow("Hodiny, in the task bar") << ruk::ClockWindow::windowName << ruk::mainWindowName << "Command55";
-    QTest::newRow("Ostatní") << ruk::OthersWindow::windowName << ruk::TopFiveWindow::windowName << "Command1";
+    QTest::addColumn<Press>("press");
+    const auto onMain = [](QPushButton *(MainWindow::*button)() const) {
+        return Press([button] { click((showMain()->*button)()); });
+    };
+    QTest::newRow("Hudba") << ruk::MusicWindow::windowName << onMain(&MainWindow::musicButton);
+    QTest::newRow("Finish") << ruk::NameWindow::windowName << onMain(&MainWindow::finishButton);
+    QTest::newRow("Kolbar") << ruk::LauncherWindow::windowName << onMain(&MainWindow::launcherButton);
+    QTest::newRow("About") << ruk::AboutWindow::windowName << onMain(&MainWindow::aboutButton);
+    QTest::newRow("Nová hra") << ruk::NewGameQuestion::windowName << onMain(&MainWindow::newGameButton);
+    QTest::newRow("Konec") << ruk::QuitQuestion::windowName << onMain(&MainWindow::quitButton);
+    QTest::newRow("Hodiny, in the task bar") << ruk::ClockWindow::windowName << onMain(&MainWindow::clockButton);
+    QTest::newRow("Ostatní") << ruk::OthersWindow::windowName
+                             << Press([] { click(show<ruk::TopFiveWindow>()->othersButton()); });
     // "Zpět" in the help window shows the main window again.
-    QTest::newRow("main window") << ruk::mainWindowName << ruk::HelpWindow::windowName << "Command1";
+    QTest::newRow("main window") << MainWindow::windowName
+                                 << Press([] { click(show<ruk::HelpWindow>()->closeButton()); });
 }
 
 void TestWindowRequests::showingRestoresMinimised()
 {
     QFETCH(QString, name);
-    QFETCH(QString, opener);
-    QFETCH(QString, button);
+    QFETCH(Press, press);
     showMain();
     platform::Form *form = windows().show(name);
     QVERIFY(form);
@@ -122,7 +131,7 @@ void TestWindowRequests::showingRestoresMinimised()
     form->showMinimized();
     QVERIFY(form->isMinimized());
 
-    click(windows().show(opener), button);
+    press();
 
     QCOMPARE(windows().find(name), form);
     QVERIFY(!form->isMinimized());

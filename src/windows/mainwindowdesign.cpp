@@ -1,20 +1,10 @@
-// Main window design table and handlers.
-#include "form1.h"
-#include "board/edgebuttons.h"
-#include "platform/controls.h"
-#include "platform/pictures.h"
-#include "platform/twips.h"
-#include "platform/windowmanager.h"
-#include "aboutwindow.h"
+// Main window design table: every control's name, place, size and caption, and its accessor.
+#include "mainwindow.h"
 #include "background.h"
-#include "clockwindow.h"
-#include "filedialogs.h"
-#include "gamewindows.h"
-#include "launcherwindow.h"
-#include "musicwindow.h"
-#include "namewindow.h"
-#include "questions.h"
-#include "textwindows.h"
+#include "board/edgebuttons.h"
+#include "colours.h"
+#include "platform/controls.h"
+#include "platform/mediaplayer.h"
 
 namespace ruk {
 
@@ -27,24 +17,57 @@ using platform::FontDesign;
 using platform::kSansSerif;
 using platform::kSerif;
 
-namespace {
+const QString MainWindow::windowName = QStringLiteral("Form1");
 
-constexpr QRgb kYellow = 0xFFFFFF00;
-constexpr QRgb kGreen = 0xFF00FF00;
-constexpr QRgb kRed = 0xFFFF0000;
-constexpr QRgb kCyan = 0xFF00FFFF;
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kBlack = 0xFF000000;
+namespace {
 
 const FontDesign kBoardFont{kSansSerif, 12};
 
 constexpr int kEdgeButtonSize = 375;
-// Far enough away that no part of the background can show any more.
-constexpr int kPictureBonusPlace = -50000;
 
-QString numbered(const char *prefix, int number)
+// The controls' names; the numbered families are made by the functions below.
+const QString kHelpButton = QStringLiteral("Help");
+const QString kMusicButton = QStringLiteral("Command58");
+const QString kFinishButton = QStringLiteral("Command60");
+const QString kNewGameButton = QStringLiteral("Command53");
+const QString kLoadButton = QStringLiteral("Command52");
+const QString kSaveButton = QStringLiteral("Command51");
+const QString kClockButton = QStringLiteral("Command55");
+const QString kLauncherButton = QStringLiteral("Command57");
+const QString kHistoryButton = QStringLiteral("Command56");
+const QString kAboutButton = QStringLiteral("Command54");
+const QString kQuitButton = QStringLiteral("Command50");
+const QString kBonusPlace = QStringLiteral("Command59");
+const QString kXCaptionLabel = QStringLiteral("Label82");
+const QString kXCountLabel = QStringLiteral("Label83");
+const QString kScratchCountLabel = QStringLiteral("Label84");
+const QString kOCountLabel = QStringLiteral("Label85");
+const QString kOCaptionLabel = QStringLiteral("Label86");
+const QString kScoreCaptionLabel = QStringLiteral("Label88");
+const QString kScoreLabel = QStringLiteral("Label89");
+const QString kCreditLabel = QStringLiteral("Label91");
+const QString kHiddenSpot = QStringLiteral("Label92");
+const QString kBackground = QStringLiteral("Image1");
+const QString kLogo = QStringLiteral("Image2");
+const QString kMusicPlayer = QStringLiteral("MediaPlayer1");
+const QString kXCountTimer = QStringLiteral("X");
+const QString kCountFollowTimer = QStringLiteral("Timer1");
+const QString kBlinkTimer = QStringLiteral("Timer13");
+
+// Cells 1 to 81, edge buttons 0 to 39, bonus buttons 40 to 49, bonus trigger timers.
+QString cellName(int number)
 {
-    return QString::fromLatin1(prefix) + QString::number(number);
+    return QStringLiteral("Label") + QString::number(number);
+}
+
+QString commandName(int number)
+{
+    return QStringLiteral("Command") + QString::number(number);
+}
+
+QString triggerTimerName(int number)
+{
+    return QStringLiteral("Timer") + QString::number(number);
 }
 
 // The bonus place: eleven buttons on one spot, the topmost visible one wins.
@@ -54,11 +77,11 @@ constexpr int kBonusWidth = 2055;
 
 // The same caption may stand on several bonus buttons, so the description
 // tells them apart by what they do.
-ControlDesign bonusButton(int number, const QString &caption, const QString &effect, int height,
-                          std::optional<QRgb> back, FontDesign font,
+ControlDesign bonusButton(const QString &name, const QString &caption, const QString &effect,
+                          int height, std::optional<QRgb> back, FontDesign font,
                           ButtonStyle style = ButtonStyle::Standard)
 {
-    return {.kind = Button{.style = style}, .name = numbered("Command", number), .caption = caption,
+    return {.kind = Button{.style = style}, .name = name, .caption = caption,
             .x = kBonusX, .y = kBonusY, .width = kBonusWidth, .height = height, .back = back,
             .font = font, .visible = false,
             .description = effect + QStringLiteral(" Po použití bonus zmizí.")};
@@ -72,28 +95,28 @@ QString colourEffect(const char *colour)
 void addBonusButtonsAbove(std::vector<ControlDesign> &controls)
 {
     const QString colour = QStringLiteral("Barva Bonus");
-    controls.push_back(bonusButton(49, QStringLiteral("Uni Picture Bonus"),
+    controls.push_back(bonusButton(commandName(49), QStringLiteral("Uni Picture Bonus"),
                                    QStringLiteral("Odebere z okna obrázek v pozadí, pozadí zčerná."),
                                    375, {}, {}));
-    controls.push_back(bonusButton(48, colour, colourEffect("zeleně"), 255, kGreen, {}));
-    controls.push_back(bonusButton(47, QStringLiteral("B a r v a    B o n u s"),
+    controls.push_back(bonusButton(commandName(48), colour, colourEffect("zeleně"), 255, kGreen, {}));
+    controls.push_back(bonusButton(commandName(47), QStringLiteral("B a r v a    B o n u s"),
                                    colourEffect("růžově"), 375, 0xFFFF80FF,
                                    {kSansSerif, 8.25, false, false, true}));
-    controls.push_back(bonusButton(45, colour, colourEffect("bíle"), 360, kWhite,
+    controls.push_back(bonusButton(commandName(45), colour, colourEffect("bíle"), 360, kWhite,
                                    {kSansSerif, 13.5, true}));
-    controls.push_back(bonusButton(44, colour, colourEffect("červeně"), 375, 0xFFE0E0E0,
+    controls.push_back(bonusButton(commandName(44), colour, colourEffect("červeně"), 375, 0xFFE0E0E0,
                                    {kSansSerif, 13.5, false, true, true}, ButtonStyle::Graphical));
-    controls.push_back(bonusButton(43, colour, colourEffect("azurově"), 375, kWhite,
+    controls.push_back(bonusButton(commandName(43), colour, colourEffect("azurově"), 375, kWhite,
                                    {kSerif, 12, true, false, true}));
-    controls.push_back(bonusButton(42, QStringLiteral("Super Bonus č.2"),
+    controls.push_back(bonusButton(commandName(42), QStringLiteral("Super Bonus č.2"),
                                    QStringLiteral("Obrátí 40 polí: spodní čtyři pole sloupce 5 "
                                                   "a celé sloupce 6 až 9."),
                                    375, {}, {kSansSerif, 9.75, true, false, true}));
-    controls.push_back(bonusButton(41, QStringLiteral("Super Bonus"),
+    controls.push_back(bonusButton(commandName(41), QStringLiteral("Super Bonus"),
                                    QStringLiteral("Obrátí 41 polí: celé sloupce 1 až 4 "
                                                   "a horních pět polí sloupce 5."),
                                    375, {}, {kSansSerif, 8.25, true, true}));
-    controls.push_back(bonusButton(40, QStringLiteral("Prémie"),
+    controls.push_back(bonusButton(commandName(40), QStringLiteral("Prémie"),
                                    QStringLiteral("Obrátí všechna pole na desce."), 375, {}, {}));
 }
 
@@ -126,10 +149,10 @@ QString edgeButtonAccessibleName(const EdgeButtonDesign &edge)
 void addEdgeButtons(std::vector<ControlDesign> &controls)
 {
     for (const EdgeButtonDesign &edge : edgeButtonDesigns()) {
-        const QPoint place = Form1::edgeButtonPlaceTwips(edge);
+        const QPoint place = MainWindow::edgeButtonPlaceTwips(edge);
         const QString arrow = QStringLiteral(":/arrows/%1.svg").arg(arrowName(edge.arrow));
         controls.push_back({.kind = Button{.style = ButtonStyle::Graphical, .picture = arrow},
-                            .name = numbered("Command", edge.number),
+                            .name = commandName(edge.number),
                             .x = place.x(), .y = place.y(), .width = kEdgeButtonSize,
                             .height = kEdgeButtonSize,
                             .accessibleName = edgeButtonAccessibleName(edge),
@@ -140,9 +163,9 @@ void addEdgeButtons(std::vector<ControlDesign> &controls)
 
 void addBonusButtonsBelow(std::vector<ControlDesign> &controls)
 {
-    controls.push_back(bonusButton(46, QStringLiteral("Barva Bonus"), colourEffect("purpurově"), 375,
+    controls.push_back(bonusButton(commandName(46), QStringLiteral("Barva Bonus"), colourEffect("purpurově"), 375,
                                    0xFFFF00FF, {kSansSerif, 13.5, false, false, true}));
-    ControlDesign placeholder = bonusButton(59, QStringLiteral("Bonus"), {}, 375, {}, {});
+    ControlDesign placeholder = bonusButton(kBonusPlace, QStringLiteral("Bonus"), {}, 375, {}, {});
     placeholder.visible = true;
     placeholder.enabled = false;
     placeholder.description = QStringLiteral("Místo pro bonusy, nedá se stisknout. Získaný bonus "
@@ -150,53 +173,53 @@ void addBonusButtonsBelow(std::vector<ControlDesign> &controls)
     controls.push_back(placeholder);
 }
 
-ControlDesign textButton(const char *objectName, const QString &caption, int y,
+ControlDesign textButton(const QString &name, const QString &caption, int y,
                          const QString &description)
 {
-    return {.kind = Button{}, .name = QString::fromLatin1(objectName), .caption = caption,
+    return {.kind = Button{}, .name = name, .caption = caption,
             .x = 4920, .y = y, .width = 2055, .height = 375, .description = description};
 }
 
-ControlDesign pictureButton(int number, const QString &caption, int x, int y, const char *picture,
+ControlDesign pictureButton(const QString &name, const QString &caption, int x, int y, const char *picture,
                             const QString &description, const QString &tooltip = {})
 {
     const QString path = QStringLiteral(":/buttons/%1.svg").arg(QLatin1String(picture));
     return {.kind = Button{.style = ButtonStyle::Graphical, .picture = path},
-            .name = numbered("Command", number), .caption = caption,
+            .name = name, .caption = caption,
             .x = x, .y = y, .width = 615, .height = 975, .tooltip = tooltip,
             .description = description};
 }
 
 void addWindowButtons(std::vector<ControlDesign> &controls)
 {
-    controls.push_back(textButton("Help", QStringLiteral("Nápověda"), 2640,
+    controls.push_back(textButton(kHelpButton, QStringLiteral("Nápověda"), 2640,
                                   QStringLiteral("Otevře okno s návodem, jak hrát.")));
-    controls.push_back(textButton("Command58", QStringLiteral("Hudba"), 3000,
+    controls.push_back(textButton(kMusicButton, QStringLiteral("Hudba"), 3000,
                                   QStringLiteral("Otevře okno, kde vyberete skladbu, vypnete hudbu "
                                                  "nebo spustíte ovládání hlasitosti.")));
-    controls.push_back(textButton("Command60", QStringLiteral("Finish"), 3360,
+    controls.push_back(textButton(kFinishButton, QStringLiteral("Finish"), 3360,
                                   QStringLiteral("Zapíše současné body do tabulky hráčů, nejdřív se "
                                                  "zeptá na vaše jméno. Hrát můžete dál.")));
-    controls.push_back(pictureButton(53, QStringLiteral("Nová hra"), 4800, 3840, "novahra",
+    controls.push_back(pictureButton(kNewGameButton, QStringLiteral("Nová hra"), 4800, 3840, "novahra",
                                      QStringLiteral("Zeptá se, zda ukončit rozehranou hru "
                                                     "a začít novou."),
                                      QStringLiteral("Chcete li začít hrát znovu, klikněte zde.")));
-    controls.push_back(pictureButton(52, QStringLiteral("Načíst hru"), 5400, 3840, "nacist",
+    controls.push_back(pictureButton(kLoadButton, QStringLiteral("Načíst hru"), 5400, 3840, "nacist",
                                      QStringLiteral("Otevře okno pro načtení uložené hry ze souboru.")));
-    controls.push_back(pictureButton(51, QStringLiteral("Uložit hru"), 6000, 3840, "ulozit",
+    controls.push_back(pictureButton(kSaveButton, QStringLiteral("Uložit hru"), 6000, 3840, "ulozit",
                                      QStringLiteral("Otevře okno pro uložení rozehrané hry "
                                                     "do souboru."),
                                      QStringLiteral("Chcete li uložit rozehranou hru, klikněte sem.")));
-    controls.push_back(pictureButton(55, QStringLiteral("Hodiny"), 6600, 3840, "hodiny",
+    controls.push_back(pictureButton(kClockButton, QStringLiteral("Hodiny"), 6600, 3840, "hodiny",
                                      QStringLiteral("Otevře okno s dnešním datem a přesným časem.")));
-    controls.push_back(pictureButton(57, QStringLiteral("Kolbar"), 4800, 4800, "kolbar",
+    controls.push_back(pictureButton(kLauncherButton, QStringLiteral("Kolbar"), 4800, 4800, "kolbar",
                                      QStringLiteral("Otevře okno pro spouštění běžných programů "
                                                     "systému.")));
-    controls.push_back(pictureButton(56, QStringLiteral("History"), 5400, 4800, "history",
+    controls.push_back(pictureButton(kHistoryButton, QStringLiteral("History"), 5400, 4800, "history",
                                      QStringLiteral("Otevře okno s historií programu.")));
-    controls.push_back(pictureButton(54, QStringLiteral("About"), 6000, 4800, "about",
+    controls.push_back(pictureButton(kAboutButton, QStringLiteral("About"), 6000, 4800, "about",
                                      QStringLiteral("Otevře okno s informacemi o programu.")));
-    controls.push_back(pictureButton(50, QStringLiteral("Konec"), 6600, 4800, "konec",
+    controls.push_back(pictureButton(kQuitButton, QStringLiteral("Konec"), 6600, 4800, "konec",
                                      QStringLiteral("Zeptá se, zda ukončit hru i celý program."),
                                      QStringLiteral("N") + QString(14, QChar(0x00E9))));
 }
@@ -207,7 +230,7 @@ void addCells(std::vector<ControlDesign> &controls, const Board &start)
         const int column = columnOf(number);
         const int row = rowOf(number);
         const bool tall = row == 5 && column >= 2;
-        controls.push_back({.kind = Label{}, .name = numbered("Label", number),
+        controls.push_back({.kind = Label{}, .name = cellName(number),
                             .caption = start.mark(number), .x = 960 + 360 * (column - 1),
                             .y = 1800 + 360 * (row - 1), .width = 255, .height = tall ? 375 : 255,
                             .fore = kYellow, .font = kBoardFont,
@@ -217,55 +240,55 @@ void addCells(std::vector<ControlDesign> &controls, const Board &start)
     }
 }
 
-ControlDesign countLabel(int number, const QString &caption, int x, int y, int width, int height,
-                         QRgb colour, const QString &description, const QString &name = {})
+ControlDesign countLabel(const QString &name, const QString &caption, int x, int y, int width, int height,
+                         QRgb colour, const QString &description, const QString &spokenName = {})
 {
-    return {.kind = Label{}, .name = numbered("Label", number), .caption = caption, .x = x,
+    return {.kind = Label{}, .name = name, .caption = caption, .x = x,
             .y = y, .width = width, .height = height, .fore = colour, .font = kBoardFont,
-            .accessibleName = name, .description = description};
+            .accessibleName = spokenName, .description = description};
 }
 
 void addLabelsAndPictures(std::vector<ControlDesign> &controls)
 {
     addCells(controls, Board::initial());
-    controls.push_back(countLabel(84, QStringLiteral("0"), 1320, 1440, 495, 375, kYellow,
+    controls.push_back(countLabel(kScratchCountLabel, QStringLiteral("0"), 1320, 1440, 495, 375, kYellow,
                                   QStringLiteral("Mezisoučet při počítání X, schovaný pod "
                                                  "tlačítky se šipkami.")));
-    controls.push_back(countLabel(82, QStringLiteral("X ................."), 4680, 1440, 1695, 255,
+    controls.push_back(countLabel(kXCaptionLabel, QStringLiteral("X ................."), 4680, 1440, 1695, 255,
                                   kGreen, QStringLiteral("Popisek počtu X.")));
     // The counts are named for what they count; their caption is read as the value.
-    controls.push_back(countLabel(83, QStringLiteral("1"), 6000, 1440, 255, 255, kRed,
+    controls.push_back(countLabel(kXCountLabel, QStringLiteral("1"), 6000, 1440, 255, 255, kRed,
                                   QStringLiteral("Kolik polí na desce ukazuje X."),
-                                  Form1::xCountName()));
-    controls.push_back(countLabel(86, QStringLiteral("O ................."), 4680, 1800, 1695, 255,
+                                  MainWindow::xCountName()));
+    controls.push_back(countLabel(kOCaptionLabel, QStringLiteral("O ................."), 4680, 1800, 1695, 255,
                                   kGreen, QStringLiteral("Popisek počtu O.")));
-    controls.push_back(countLabel(85, QStringLiteral("0"), 6000, 1800, 735, 255, kYellow,
+    controls.push_back(countLabel(kOCountLabel, QStringLiteral("0"), 6000, 1800, 735, 255, kYellow,
                                   QStringLiteral("Kolik polí na desce neukazuje X."),
-                                  Form1::oCountName()));
-    controls.push_back(countLabel(88, QStringLiteral("Body:"), 6600, 1440, 735, 615, kGreen,
+                                  MainWindow::oCountName()));
+    controls.push_back(countLabel(kScoreCaptionLabel, QStringLiteral("Body:"), 6600, 1440, 735, 615, kGreen,
                                   QStringLiteral("Popisek bodů.")));
-    controls.push_back(countLabel(89, QStringLiteral("0"), 6600, 1800, 735, 375, kCyan,
+    controls.push_back(countLabel(kScoreLabel, QStringLiteral("0"), 6600, 1800, 735, 375, kCyan,
                                   QStringLiteral("Počet X mínus počet O, nejméně však 1."),
-                                  Form1::scoreName()));
+                                  MainWindow::scoreName()));
     // Named once for good, so a reader does not hear the blinking.
-    controls.push_back({.kind = Label{}, .name = QStringLiteral("Label91"),
-                        .caption = Form1::creditLine(), .x = 840, .y = 5640, .width = 3375,
+    controls.push_back({.kind = Label{}, .name = kCreditLabel,
+                        .caption = MainWindow::creditLine(), .x = 840, .y = 5640, .width = 3375,
                         .height = 255, .fore = kWhite, .font = {kSansSerif, 8.25, true},
-                        .accessibleName = Form1::creditLine(),
+                        .accessibleName = MainWindow::creditLine(),
                         .description = QStringLiteral("Blikající řádek o autorovi hry.")});
-    controls.push_back({.kind = Label{}, .name = QStringLiteral("Label92"), .x = 7320,
+    controls.push_back({.kind = Label{}, .name = kHiddenSpot, .x = 7320,
                         .y = 5400, .width = 135, .height = 615,
                         .accessibleName = QStringLiteral("Skryté místo"),
                         .description = QStringLiteral("Neviditelné místo v pravém dolním rohu okna. "
                                                       "Kliknutí na ně obrátí všechna pole "
                                                       "na desce.")});
     controls.push_back({.kind = Picture{.picture = QStringLiteral(":/pictures/logo.png")},
-                        .name = QStringLiteral("Image2"), .x = 840, .y = 0, .width = 6030,
+                        .name = kLogo, .x = 840, .y = 0, .width = 6030,
                         .height = 1275, .accessibleName = QStringLiteral("Logo RUK"),
                         .description = QStringLiteral("Název hry velkými žlutými písmeny, "
                                                       "jen pro ozdobu.")});
     controls.push_back({.kind = Picture{.picture = QStringLiteral(":/pictures/background.png")},
-                        .name = QStringLiteral("Image1"), .x = -1680, .y = 0, .width = 9600,
+                        .name = kBackground, .x = -1680, .y = 0, .width = 9600,
                         .height = 6750, .accessibleName = backgroundName(),
                         .description = QStringLiteral("Modrý mramorový obrázek za hrací deskou, "
                                                       "jen pro ozdobu.")});
@@ -274,21 +297,20 @@ void addLabelsAndPictures(std::vector<ControlDesign> &controls)
 std::vector<QString> tabOrder()
 {
     std::vector<QString> order;
-    for (int number : {50, 53, 52, 51, 55, 57, 56, 54})
-        order.push_back(numbered("Command", number));
+    order.insert(order.end(), {kQuitButton, kNewGameButton, kLoadButton, kSaveButton, kClockButton,
+                               kLauncherButton, kHistoryButton, kAboutButton});
     // Whichever bonus shows takes its turn where it stands, just above "Nápověda".
     for (int number : {49, 48, 47, 45, 44, 43, 42, 41, 40, 46})
-        order.push_back(numbered("Command", number));
-    for (const char *text : {"Help", "Command58", "Command60"})
-        order.push_back(QString::fromLatin1(text));
+        order.push_back(commandName(number));
+    order.insert(order.end(), {kHelpButton, kMusicButton, kFinishButton});
     for (int number = 0; number < kEdgeButtons; ++number)
-        order.push_back(numbered("Command", number));
+        order.push_back(commandName(number));
     return order;
 }
 
 } // namespace
 
-QPoint Form1::edgeButtonPlaceTwips(const EdgeButtonDesign &edge)
+QPoint MainWindow::edgeButtonPlaceTwips(const EdgeButtonDesign &edge)
 {
     // The button ring is an 11 x 11 grid whose inner 9 x 9 squares are the cells.
     constexpr int kGridOriginX = 480;
@@ -297,9 +319,9 @@ QPoint Form1::edgeButtonPlaceTwips(const EdgeButtonDesign &edge)
     return {kGridOriginX + kGridPitch * edge.gridX, kGridOriginY + kGridPitch * edge.gridY};
 }
 
-platform::FormDesign Form1::design()
+platform::FormDesign MainWindow::design()
 {
-    platform::FormDesign form{.name = mainWindowName,
+    platform::FormDesign form{.name = windowName,
                               .caption = QStringLiteral("RUK verze 1.1"),
                               .back = kBlack, .x = 2205, .y = 1260, .width = 7455, .height = 5985,
                               .controlBox = false, .minButton = false, .maxButton = false};
@@ -309,7 +331,7 @@ platform::FormDesign Form1::design()
     addWindowButtons(form.controls);
     // Far above the window: only its sound is ever noticed.
     form.controls.push_back({.kind = platform::MediaPlayer{.fileName = QStringLiteral("pcorn.sn2")},
-                             .name = QStringLiteral("MediaPlayer1"), .x = 1200, .y = -245760,
+                             .name = kMusicPlayer, .x = 1200, .y = -245760,
                              .width = 975, .height = 495,
                              .accessibleName = QStringLiteral("Přehrávač hudby"),
                              .description = QStringLiteral("Neviditelný přehrávač, který hraje "
@@ -319,190 +341,176 @@ platform::FormDesign Form1::design()
     return form;
 }
 
-QString Form1::creditLine()
+QString MainWindow::creditLine()
 {
     return QStringLiteral("Hru RUK napsal její autor v roce 1999");
 }
 
-QString Form1::xCountName()
+QString MainWindow::xCountName()
 {
     return QStringLiteral("Počet X");
 }
 
-QString Form1::oCountName()
+QString MainWindow::oCountName()
 {
     return QStringLiteral("Počet O");
 }
 
-QString Form1::scoreName()
+QString MainWindow::scoreName()
 {
     return QStringLiteral("Body");
 }
 
-Form1::Form1() : Form(design()), m_game(new Game(this))
+
+void MainWindow::rememberControls()
 {
     for (int number = 1; number <= kCells; ++number)
-        m_cells[number - 1] = label(numbered("Label", number));
-    m_scratch = label(QStringLiteral("Label84"));
-    m_xCount = label(QStringLiteral("Label83"));
-    m_oCount = label(QStringLiteral("Label85"));
-    m_score = label(QStringLiteral("Label89"));
-    platform::readAsNumber(m_xCount, 0, kCells);
-    platform::readAsNumber(m_oCount, 0, kCells);
-    platform::readAsNumber(m_score, 1, kCells);
-    setMainBackground(label(QStringLiteral("Image1")));
-    m_announcer = new platform::Announcer(this);
-    connect(m_game, &Game::changed, this, [this](GameParts parts) {
-        render(parts);
-        wakeReaders(parts);
-    });
-    connectEdgeButtons();
-    connectWindowButtons();
-    connectBonuses();
-    startTimers();
-    if ((m_latency = platform::LatencyProbe::createIfAsked(this)))
-        for (int number = 0; number < kEdgeButtons; ++number)
-            m_latency->watchPresses(button(numbered("Command", number)));
+        m_cells[number - 1] = label(cellName(number));
+    m_scratch = label(kScratchCountLabel);
+    m_xCount = label(kXCountLabel);
+    m_oCount = label(kOCountLabel);
+    m_score = label(kScoreLabel);
 }
 
-void Form1::connectEdgeButtons()
+QPushButton *MainWindow::edgeButton(int number) const
 {
-    for (int number = 0; number < kEdgeButtons; ++number)
-        connect(button(numbered("Command", number)), &QPushButton::clicked, this,
-                [this, number] { clickEdgeButton(number); });
+    return button(commandName(number));
 }
 
-void Form1::connectWindowButtons()
+QPushButton *MainWindow::bonusButton(int number) const
 {
-    const std::pair<const char *, const QString &> targets[] = {
-        {"Help", HelpWindow::windowName},        {"Command58", MusicWindow::windowName},
-        {"Command60", NameWindow::windowName},   {"Command53", NewGameQuestion::windowName},
-        {"Command52", LoadDialog::windowName},   {"Command51", SaveDialog::windowName},
-        {"Command55", ClockWindow::windowName},  {"Command57", LauncherWindow::windowName},
-        {"Command56", HistoryWindow::windowName}, {"Command54", AboutWindow::windowName},
-        {"Command50", QuitQuestion::windowName},
-    };
-    for (const auto &[control, target] : targets)
-        connect(button(QString::fromLatin1(control)), &QPushButton::clicked, this,
-                [name = target] { platform::WindowManager::instance().show(name); });
+    return button(commandName(number));
 }
 
-void Form1::connectBonuses()
+QPushButton *MainWindow::bonusPlace() const
 {
-    for (const BonusEffect &effect : bonusEffects())
-        connect(button(numbered("Command", effect.button)), &QPushButton::clicked, m_game,
-                [game = m_game, number = effect.button] { game->clickBonus(number); });
-    auto *hidden = qobject_cast<platform::ClickLabel *>(label(QStringLiteral("Label92")));
-    connect(hidden, &platform::ClickLabel::clicked, m_game, &Game::clickHiddenLabel);
+    return button(kBonusPlace);
 }
 
-void Form1::startTimers()
+QPushButton *MainWindow::helpButton() const
 {
-    // The count and trigger timers sleep until the game reports a change of
-    // what they read: with none of it changed, a tick could change nothing.
-    const auto sleepy = [this](platform::Timer *timer, GameParts reads) {
-        timer->watchChanges();
-        m_readers.emplace_back(timer, reads);
-    };
-    sleepy(addTimer(QStringLiteral("X"), 1, [this] {
-               m_game->tickX();
-               reportLatency();
-           }),
-           Game::readByX());
-    sleepy(addTimer(QStringLiteral("Timer1"), 1, [this] {
-               m_game->tickTimer1();
-               reportLatency();
-           }),
-           Game::readByTimer1());
+    return button(kHelpButton);
+}
+
+QPushButton *MainWindow::musicButton() const
+{
+    return button(kMusicButton);
+}
+
+QPushButton *MainWindow::finishButton() const
+{
+    return button(kFinishButton);
+}
+
+QPushButton *MainWindow::newGameButton() const
+{
+    return button(kNewGameButton);
+}
+
+QPushButton *MainWindow::loadButton() const
+{
+    return button(kLoadButton);
+}
+
+QPushButton *MainWindow::saveButton() const
+{
+    return button(kSaveButton);
+}
+
+QPushButton *MainWindow::clockButton() const
+{
+    return button(kClockButton);
+}
+
+QPushButton *MainWindow::launcherButton() const
+{
+    return button(kLauncherButton);
+}
+
+QPushButton *MainWindow::historyButton() const
+{
+    return button(kHistoryButton);
+}
+
+QPushButton *MainWindow::aboutButton() const
+{
+    return button(kAboutButton);
+}
+
+QPushButton *MainWindow::quitButton() const
+{
+    return button(kQuitButton);
+}
+
+QLabel *MainWindow::xCaptionLabel() const
+{
+    return label(kXCaptionLabel);
+}
+
+QLabel *MainWindow::oCaptionLabel() const
+{
+    return label(kOCaptionLabel);
+}
+
+QLabel *MainWindow::scoreCaptionLabel() const
+{
+    return label(kScoreCaptionLabel);
+}
+
+QLabel *MainWindow::creditLabel() const
+{
+    return label(kCreditLabel);
+}
+
+platform::ClickLabel *MainWindow::hiddenSpot() const
+{
+    return controlAs<platform::ClickLabel>(kHiddenSpot);
+}
+
+QLabel *MainWindow::logo() const
+{
+    return label(kLogo);
+}
+
+QLabel *MainWindow::background() const
+{
+    return label(kBackground);
+}
+
+platform::MediaPlayerControl *MainWindow::musicPlayer() const
+{
+    return controlAs<platform::MediaPlayerControl>(kMusicPlayer);
+}
+
+// The timers as designed: name, interval and what each tick does.
+void MainWindow::addTimers()
+{
+    addTimer(kXCountTimer, 1, [this] { tickXCount(); });
+    addTimer(kCountFollowTimer, 1, [this] { tickCountFollow(); });
     for (const BonusTrigger &trigger : bonusTriggers())
-        sleepy(addTimer(numbered("Timer", trigger.timer), trigger.intervalMs,
-                        [game = m_game, trigger] { game->tickTrigger(trigger); }),
-               Game::readByTrigger(trigger));
-    // The blinking credit line is no part of the game: it stays with the window.
-    addTimer(QStringLiteral("Timer13"), 1000, [this] { tickTimer13(); });
+        addTimer(triggerTimerName(trigger.timer), trigger.intervalMs,
+                 [game = m_game, trigger] { game->tickTrigger(trigger); });
+    addTimer(kBlinkTimer, 1000, [this] { blinkCreditLine(); });
 }
 
-void Form1::wakeReaders(GameParts parts)
+platform::Timer *MainWindow::xCountTimer() const
 {
-    for (const auto &[timer, reads] : m_readers)
-        if (parts.meets(reads))
-            timer->changed();
+    return timer(kXCountTimer);
 }
 
-void Form1::render(GameParts parts)
+platform::Timer *MainWindow::countFollowTimer() const
 {
-    if (parts.meets(GameParts::Cells))
-        showCells();
-    if (parts.meets(GameParts::Scratch))
-        platform::setCaption(m_scratch, numberText(m_game->scratchCount()));
-    if (parts.meets(GameParts::XCount))
-        platform::setCaption(m_xCount, numberText(m_game->xCount()));
-    if (parts.meets(GameParts::OCount))
-        platform::setCaption(m_oCount, numberText(m_game->oCount()));
-    if (parts.meets(GameParts::Score))
-        platform::setCaption(m_score, numberText(m_game->score()));
-    if (parts.meets(GameParts::LetterColour))
-        for (QLabel *cellLabel : m_cells)
-            platform::setForeColour(cellLabel, m_game->letterColour());
-    if (parts.meets(GameParts::Background) && m_game->backgroundTaken())
-        control(QStringLiteral("Image1"))
-            ->move(platform::twipsPoint(kPictureBonusPlace, kPictureBonusPlace));
-    for (const BonusEffect &effect : bonusEffects())
-        if (parts.meets(GameParts::bonus(effect.button)))
-            showBonus(effect.button);
+    return timer(kCountFollowTimer);
 }
 
-void Form1::showCells()
+platform::Timer *MainWindow::triggerTimer(int number) const
 {
-    for (int number = 1; number <= kCells; ++number)
-        platform::setCaption(cell(number), m_game->board().mark(number));
+    return timer(triggerTimerName(number));
 }
 
-void Form1::showBonus(int number)
+platform::Timer *MainWindow::blinkTimer() const
 {
-    QPushButton *bonus = button(numbered("Command", number));
-    const bool shown = m_game->bonusShown(number);
-    if (shown == !bonus->isHidden())
-        return;
-    bonus->setVisible(shown);
-    // A bonus may well show behind another; the reader says so either way.
-    if (shown)
-        m_announcer->announce(QStringLiteral("Nový bonus: %1. %2")
-                                  .arg(bonus->text(), bonus->accessibleDescription()));
-}
-
-void Form1::clickEdgeButton(int number)
-{
-    m_game->clickEdgeButton(number);
-    if (m_latency)
-        m_latency->changed();
-}
-
-void Form1::reportLatency()
-{
-    if (m_latency && m_game->countsCurrent())
-        m_latency->shown();
-}
-
-void Form1::tickTimer13()
-{
-    QLabel *credit = label(QStringLiteral("Label91"));
-    if (credit->text() == creditLine())
-        credit->setText(QStringLiteral(" "));
-    else if (credit->text() == QStringLiteral(" "))
-        credit->setText(creditLine());
-}
-
-void Form1::closeRequested()
-{
-    // The main window has no close button; a window manager's close asks
-    // the player the same question as "Konec".
-    platform::WindowManager::instance().show(QuitQuestion::windowName);
-}
-
-QString numberText(int value)
-{
-    return QString::number(value);
+    return timer(kBlinkTimer);
 }
 
 } // namespace ruk

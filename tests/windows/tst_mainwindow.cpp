@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 
 using namespace gametest;
-using ruk::Form1;
+using ruk::MainWindow;
 
-class TestForm1 : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { setUpGame(); }
@@ -31,9 +31,9 @@ private slots:
     void windowButtonsOpenOneInstance();
 };
 
-void TestForm1::windowDesign()
+void TestMainWindow::windowDesign()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     QCOMPARE(form->windowTitle(), QStringLiteral("RUK verze 1.1"));
     QCOMPARE(form->size(), QSize(497, 399));
     QCOMPARE(form->minimumSize(), form->maximumSize());
@@ -43,58 +43,58 @@ void TestForm1::windowDesign()
     QCOMPARE(form->windowType(), Qt::Window); // in the task bar
     QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::black));
 
-    QWidget *background = form->control(QStringLiteral("Image1"));
+    QWidget *background = form->background();
     QCOMPARE(background->geometry(), QRect(-112, 0, 640, 450));
-    QCOMPARE(form->control(QStringLiteral("Image2"))->geometry(), QRect(56, 0, 402, 85));
+    QCOMPARE(form->logo()->geometry(), QRect(56, 0, 402, 85));
     // The background lies under everything, so the board shows through.
     QCOMPARE(form->childAt(platform::twipsPoint(960 + 60, 1800 + 60)), form->cell(1));
-    QCOMPARE(form->childAt(platform::twipsPoint(1400, 1500))->objectName(), QStringLiteral("Command11"));
+    QCOMPARE(form->childAt(platform::twipsPoint(1400, 1500)), form->edgeButton(11));
 
     for (int number = 40; number <= 49; ++number)
-        QVERIFY(!form->button(QStringLiteral("Command%1").arg(number))->isVisibleTo(form));
-    QPushButton *placeholder = form->button(QStringLiteral("Command59"));
+        QVERIFY(!form->bonusButton(number)->isVisibleTo(form));
+    QPushButton *placeholder = form->bonusPlace();
     QVERIFY(placeholder->isVisibleTo(form));
     QVERIFY(!placeholder->isEnabled());
     QCOMPARE(placeholder->text(), QStringLiteral("Bonus"));
 
-    QCOMPARE(form->focusWidget(), form->control(QStringLiteral("Command50")));
-    QCOMPARE(form->button(QStringLiteral("Command7"))->iconSize(), QSize(16, 16));
-    QCOMPARE(form->button(QStringLiteral("Command53"))->iconSize(), QSize(32, 32));
+    QCOMPARE(form->focusWidget(), form->quitButton());
+    QCOMPARE(form->edgeButton(7)->iconSize(), QSize(16, 16));
+    QCOMPARE(form->newGameButton()->iconSize(), QSize(32, 32));
     QCOMPARE(letterColour(form->cell(1)), QColor(Qt::yellow));
 }
 
-void TestForm1::countsStartFromDesignedCaptions()
+void TestMainWindow::countsStartFromDesignedCaptions()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     QCOMPARE(counts(form), (QStringList{"1", "0", "0"}));
     timers().advance(1);
     QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
 }
 
-void TestForm1::edgeButtons_data()
+void TestMainWindow::edgeButtons_data()
 {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("button");
     QTest::addColumn<QList<int>>("changed");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QStringList>("countsAfter");
-    QTest::newRow("Command15 column 6") << "Command15" << QList<int>{46, 47, 48, 49, 50, 51, 52, 53, 54}
-                                        << "OOXOOXOXX" << QStringList{"41", "40", "1"};
-    QTest::newRow("Command1 row 1") << "Command1" << QList<int>{1, 10, 19, 28, 37, 46, 55, 64, 73}
-                                    << "OXOXOOXOO" << QStringList{"39", "42", "1"};
-    QTest::newRow("Command27 bottom right") << "Command27" << QList<int>{81} << "O"
-                                            << QStringList{"41", "40", "1"};
-    QTest::newRow("Command33 bottom left") << "Command33" << QList<int>{9} << "X"
-                                           << QStringList{"43", "38", "5"};
+    QTest::newRow("15: column 6") << 15 << QList<int>{46, 47, 48, 49, 50, 51, 52, 53, 54}
+                                  << "OOXOOXOXX" << QStringList{"41", "40", "1"};
+    QTest::newRow("1: row 1") << 1 << QList<int>{1, 10, 19, 28, 37, 46, 55, 64, 73}
+                              << "OXOXOOXOO" << QStringList{"39", "42", "1"};
+    QTest::newRow("27: bottom right") << 27 << QList<int>{81} << "O"
+                                      << QStringList{"41", "40", "1"};
+    QTest::newRow("33: bottom left") << 33 << QList<int>{9} << "X"
+                                     << QStringList{"43", "38", "5"};
 }
 
-void TestForm1::edgeButtons()
+void TestMainWindow::edgeButtons()
 {
-    QFETCH(QString, button);
+    QFETCH(int, button);
     QFETCH(QList<int>, changed);
     QFETCH(QString, after);
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     timers().advance(1);
-    click(form, button);
+    click(form->edgeButton(button));
     const ruk::Board start;
     for (int cell = 1; cell <= ruk::kCells; ++cell) {
         const int index = changed.indexOf(cell);
@@ -104,19 +104,19 @@ void TestForm1::edgeButtons()
     timers().advance(1);
     QTEST(counts(form), "countsAfter");
 
-    click(form, button);
+    click(form->edgeButton(button));
     timers().advance(1);
     QCOMPARE(form->board(), start);
     QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
 }
 
-void TestForm1::edgeButtonsSitOnTheirTwipsPlaces()
+void TestMainWindow::edgeButtonsSitOnTheirTwipsPlaces()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     for (const ruk::EdgeButtonDesign &design : ruk::edgeButtonDesigns()) {
-        const QPoint place = Form1::edgeButtonPlaceTwips(design);
+        const QPoint place = MainWindow::edgeButtonPlaceTwips(design);
         QWidget *hit = form->childAt(platform::twipsPoint(place.x() + 187, place.y() + 187));
-        QCOMPARE(hit->objectName(), QStringLiteral("Command%1").arg(design.number));
+        QCOMPARE(hit, form->edgeButton(design.number));
         QCOMPARE(hit->size(), QSize(25, 25));
     }
 }
@@ -130,52 +130,52 @@ QString spoken(QWidget *widget, QAccessible::Text text = QAccessible::Name)
 }
 } // namespace
 
-void TestForm1::screenReadersTellControlsApart()
+void TestMainWindow::screenReadersTellControlsApart()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     QSet<QString> names;
     for (int number = 0; number < ruk::kEdgeButtons; ++number) {
-        const QString name = spoken(form->button(QStringLiteral("Command%1").arg(number)));
+        const QString name = spoken(form->edgeButton(number));
         QVERIFY2(name.startsWith(QStringLiteral("Obrátit ")), qPrintable(name));
         names.insert(name);
     }
     // Buttons that invert the same diagonal from its two ends still differ.
     QCOMPARE(names.size(), ruk::kEdgeButtons);
-    const std::pair<const char *, QString> examples[] = {
-        {"Command1", QStringLiteral("Obrátit řádek 1")},
-        {"Command15", QStringLiteral("Obrátit sloupec 6")},
-        {"Command0", QStringLiteral("Obrátit úhlopříčku z levého horního rohu")},
-        {"Command30", QStringLiteral("Obrátit úhlopříčku z pravého dolního rohu")},
-        {"Command31", QStringLiteral("Obrátit úhlopříčku z levého dolního rohu")},
-        {"Command33", QStringLiteral("Obrátit úhlopříčku od sloupce 1, řádku 9 vlevo nahoru")},
+    const std::pair<int, QString> examples[] = {
+        {1, QStringLiteral("Obrátit řádek 1")},
+        {15, QStringLiteral("Obrátit sloupec 6")},
+        {0, QStringLiteral("Obrátit úhlopříčku z levého horního rohu")},
+        {30, QStringLiteral("Obrátit úhlopříčku z pravého dolního rohu")},
+        {31, QStringLiteral("Obrátit úhlopříčku z levého dolního rohu")},
+        {33, QStringLiteral("Obrátit úhlopříčku od sloupce 1, řádku 9 vlevo nahoru")},
     };
     for (const auto &[button, name] : examples)
-        QCOMPARE(spoken(form->button(QString::fromLatin1(button))), name);
+        QCOMPARE(spoken(form->edgeButton(button)), name);
 
     // Captioned controls are read by what they show at the time; counts say what they count.
-    click(form, QStringLiteral("Command15"));
+    click(form->edgeButton(15));
     timers().advance(2);
     QCOMPARE(spoken(form->cell(46)), form->cell(46)->text());
     QCOMPARE(spoken(form->cell(46), QAccessible::Description),
              QStringLiteral("Pole ve sloupci 6, řádku 1"));
-    QCOMPARE(spoken(form->label(QStringLiteral("Label83"))), QStringLiteral("Počet X: ") + counts(form).at(0));
-    QWidget *newGame = form->button(QStringLiteral("Command53"));
+    QCOMPARE(spoken(form->xCountLabel()), QStringLiteral("Počet X: ") + counts(form).at(0));
+    QWidget *newGame = form->newGameButton();
     QCOMPARE(spoken(newGame), QStringLiteral("Nová hra"));
     QCOMPARE(spoken(newGame, QAccessible::Description),
              QStringLiteral("Zeptá se, zda ukončit rozehranou hru a začít novou."));
 }
 
-void TestForm1::clickingACellDoesNothing()
+void TestMainWindow::clickingACellDoesNothing()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     timers().advance(1);
-    click(form, QStringLiteral("Label41"));
+    click(form->cell(41));
     timers().advance(1);
     QCOMPARE(form->board(), ruk::Board());
     QCOMPARE(counts(form), (QStringList{"42", "39", "3"}));
 }
 
-void TestForm1::inputsReachTheGame_data()
+void TestMainWindow::inputsReachTheGame_data()
 {
     QTest::addColumn<QString>("handler");
     QTest::newRow("edge button") << "edge button";
@@ -187,7 +187,7 @@ void TestForm1::inputsReachTheGame_data()
 
 // Each input goes to the game; the count timers, asleep while nothing
 // changes, wake for it and show the new counts a millisecond later.
-void TestForm1::inputsReachTheGame()
+void TestMainWindow::inputsReachTheGame()
 {
     QFETCH(QString, handler);
     QTemporaryDir dir;
@@ -198,39 +198,38 @@ void TestForm1::inputsReachTheGame()
         saved << (cell % 3 ? ruk::kMarkX : ruk::kMarkO);
     QCOMPARE(ruk::saveGame(QStringLiteral("Pozice.sav"), saved), ruk::SaveStatus::Saved);
 
-    Form1 *main = showMain();
-    click(main, QStringLiteral("Command7"));
+    MainWindow *main = showMain();
+    click(main->edgeButton(7));
     timers().advance(50);
     int idleTicks = 0;
-    for (const char *name : {"X", "Timer1"})
-        connect(main->timer(QString::fromLatin1(name)), &platform::Timer::tick,
-                [&idleTicks] { ++idleTicks; });
+    for (platform::Timer *timer : {main->xCountTimer(), main->countFollowTimer()})
+        connect(timer, &platform::Timer::tick, [&idleTicks] { ++idleTicks; });
     timers().advance(500);
     QCOMPARE(idleTicks, 0);
     const QStringList before = counts(main);
 
     if (handler == QLatin1String("edge button")) {
-        click(main, QStringLiteral("Command15"));
+        click(main->edgeButton(15));
     } else if (handler == QLatin1String("bonus button")) {
         main->game().showBonus(41);
-        click(main, QStringLiteral("Command41"));
+        click(main->bonusButton(41));
         QVERIFY(!main->game().bonusShown(41));
     } else if (handler == QLatin1String("hidden label")) {
-        click(main, QStringLiteral("Label92"));
+        click(main->hiddenSpot());
     } else if (handler == QLatin1String("load")) {
-        click(main, QStringLiteral("Command52"));
+        click(main->loadButton());
         click(windows().find(QStringLiteral("oppen")), QStringLiteral("Command1"));
     } else {
         click(windows().show(QStringLiteral("Form3")), QStringLiteral("Command1"));
     }
-    Form1 *form = mainWindow();
+    MainWindow *form = mainWindow();
     const bool newGame = form != main;
     QCOMPARE(counts(form), (newGame ? QStringList{"1", "0", "0"} : before));
     if (handler == QLatin1String("load"))
         QCOMPARE(form->board().xCount(), 54);
     int ticks = 0;
-    for (const char *name : {"X", "Timer1"})
-        connect(form->timer(QString::fromLatin1(name)), &platform::Timer::tick, [&ticks] { ++ticks; });
+    for (platform::Timer *timer : {form->xCountTimer(), form->countFollowTimer()})
+        connect(timer, &platform::Timer::tick, [&ticks] { ++ticks; });
     timers().advance(1);
     QCOMPARE(ticks, 2);
     QVERIFY(counts(form) != before);
@@ -245,26 +244,26 @@ void TestForm1::inputsReachTheGame()
 
 // Whatever the game reports, the window shows: cells, counts, letter colour,
 // bonus buttons and the background.
-void TestForm1::rendersWhatTheGameReports()
+void TestMainWindow::rendersWhatTheGameReports()
 {
-    Form1 *form = showMain();
+    MainWindow *form = showMain();
     ruk::Game &game = form->game();
-    QWidget *background = form->control(QStringLiteral("Image1"));
+    QWidget *background = form->background();
     const QPoint backgroundPlace = background->pos();
     const auto check = [&](const char *step) {
         for (int cell = 1; cell <= ruk::kCells; ++cell) {
             QVERIFY2(form->cell(cell)->text() == game.board().mark(cell),
-                     qPrintable(QStringLiteral("%1: Label%2").arg(step).arg(cell)));
+                     qPrintable(QStringLiteral("%1: cell %2").arg(step).arg(cell)));
             QVERIFY2(letterColour(form->cell(cell)).rgba() == game.letterColour(), step);
         }
         QCOMPARE(counts(form), (QStringList{ruk::numberText(game.xCount()),
                                             ruk::numberText(game.oCount()),
                                             ruk::numberText(game.score())}));
-        QCOMPARE(caption(form, "Label84"), ruk::numberText(game.scratchCount()));
+        QCOMPARE(form->scratchCountLabel()->text(), ruk::numberText(game.scratchCount()));
         for (int button = 40; button <= 49; ++button)
-            QVERIFY2(form->button(QStringLiteral("Command%1").arg(button))->isVisibleTo(form)
+            QVERIFY2(form->bonusButton(button)->isVisibleTo(form)
                          == game.bonusShown(button),
-                     qPrintable(QStringLiteral("%1: Command%2").arg(step).arg(button)));
+                     qPrintable(QStringLiteral("%1: bonus %2").arg(step).arg(button)));
         QCOMPARE(background->pos(), game.backgroundTaken() ? platform::twipsPoint(-50000, -50000)
                                                            : backgroundPlace);
     };
@@ -290,64 +289,64 @@ void TestForm1::rendersWhatTheGameReports()
     timers().advance(1);
     check("load, then the timers");
     QCOMPARE(form->cell(81)->text(), QStringLiteral("x"));
-    QCOMPARE(caption(form, "Label83"), QStringLiteral("19"));
+    QCOMPARE(form->xCountLabel()->text(), QStringLiteral("19"));
 }
 
-void TestForm1::numberTexts()
+void TestMainWindow::numberTexts()
 {
     QCOMPARE(ruk::numberText(0), QStringLiteral("0"));
     QCOMPARE(ruk::numberText(42), QStringLiteral("42"));
     QCOMPARE(ruk::numberText(-3), QStringLiteral("-3"));
 }
 
-void TestForm1::tooltips()
+void TestMainWindow::tooltips()
 {
-    Form1 *form = showMain();
-    const QString konec = form->control(QStringLiteral("Command50"))->toolTip();
+    MainWindow *form = showMain();
+    const QString konec = form->quitButton()->toolTip();
     QCOMPARE(konec, QStringLiteral("N") + QString(14, QChar(0xE9)));
-    QCOMPARE(form->control(QStringLiteral("Command53"))->toolTip(),
+    QCOMPARE(form->newGameButton()->toolTip(),
              QStringLiteral("Chcete li začít hrát znovu, klikněte zde."));
-    QCOMPARE(form->control(QStringLiteral("Command51"))->toolTip(),
+    QCOMPARE(form->saveButton()->toolTip(),
              QStringLiteral("Chcete li uložit rozehranou hru, klikněte sem."));
-    QVERIFY(form->control(QStringLiteral("Command52"))->toolTip().isEmpty());
+    QVERIFY(form->loadButton()->toolTip().isEmpty());
 }
 
-void TestForm1::creditLineBlinks()
+void TestMainWindow::creditLineBlinks()
 {
-    Form1 *form = showMain();
-    QLabel *credit = form->label(QStringLiteral("Label91"));
-    QCOMPARE(credit->text(), Form1::creditLine());
+    MainWindow *form = showMain();
+    QLabel *credit = form->creditLabel();
+    QCOMPARE(credit->text(), MainWindow::creditLine());
     timers().advance(999);
-    QCOMPARE(credit->text(), Form1::creditLine());
+    QCOMPARE(credit->text(), MainWindow::creditLine());
     timers().advance(1);
     QCOMPARE(credit->text(), QStringLiteral(" "));
     timers().advance(1000);
-    QCOMPARE(credit->text(), Form1::creditLine());
+    QCOMPARE(credit->text(), MainWindow::creditLine());
 }
 
-void TestForm1::windowButtonsOpenOneInstance()
+void TestMainWindow::windowButtonsOpenOneInstance()
 {
-    Form1 *form = showMain();
-    click(form, QStringLiteral("Command53"));
+    MainWindow *form = showMain();
+    click(form->newGameButton());
     platform::Form *question = windows().find(QStringLiteral("Form3"));
     QVERIFY(question);
-    click(form, QStringLiteral("Command53"));
+    click(form->newGameButton());
     QCOMPARE(windows().find(QStringLiteral("Form3")), question);
     int topLevels = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
         topLevels += widget->objectName() == QStringLiteral("Form3") ? 1 : 0;
     QCOMPARE(topLevels, 1);
-    click(form, QStringLiteral("Command57"));
+    click(form->launcherButton());
     QVERIFY(windows().find(QStringLiteral("Form7")));
-    click(form, QStringLiteral("Command58"));
+    click(form->musicButton());
     platform::Form *music = windows().find(QStringLiteral("Form8"));
     QVERIFY(music);
-    click(form, QStringLiteral("Command58"));
+    click(form->musicButton());
     QCOMPARE(windows().find(QStringLiteral("Form8")), music);
     // The main window stays usable while the question is open.
-    click(form, QStringLiteral("Command27"));
+    click(form->edgeButton(27));
     QCOMPARE(form->cell(81)->text(), QStringLiteral("O"));
 }
 
-QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,119 @@
+// The main window: board, edge buttons, counts, bonuses and the buttons that open the rest.
+#pragma once
+
+#include "board/board.h"
+#include "board/edgebuttons.h"
+#include "bonus/bonus.h"
+#include "currentgame.h"
+#include "game/game.h"
+#include "platform/accessibility.h"
+#include "platform/form.h"
+#include "platform/latencyprobe.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace platform {
+class ClickLabel;
+class MediaPlayerControl;
+} // namespace platform
+
+namespace ruk {
+
+class MainWindow : public platform::Form {
+    Q_OBJECT
+public:
+    MainWindow();
+
+    static const QString windowName;
+    static platform::FormDesign design();
+    static QString creditLine();
+    // What a screen reader calls the X count, the O count and the score.
+    static QString xCountName();
+    static QString oCountName();
+    static QString scoreName();
+    // Top-left corner of an edge button, in twips.
+    static QPoint edgeButtonPlaceTwips(const EdgeButtonDesign &edge);
+
+    // The board: cells 1 to 81, column by column, and the 40 arrow buttons round it.
+    QLabel *cell(int number) const { return m_cells.at(number - 1); }
+    QPushButton *edgeButton(int number) const;
+    // A bonus by its button number (40 to 49), and the empty place they show on.
+    QPushButton *bonusButton(int number) const;
+    QPushButton *bonusPlace() const;
+
+    QPushButton *helpButton() const;
+    QPushButton *musicButton() const;
+    QPushButton *finishButton() const;
+    QPushButton *newGameButton() const;
+    QPushButton *loadButton() const;
+    QPushButton *saveButton() const;
+    QPushButton *clockButton() const;
+    QPushButton *launcherButton() const;
+    QPushButton *historyButton() const;
+    QPushButton *aboutButton() const;
+    QPushButton *quitButton() const;
+
+    QLabel *scratchCountLabel() const { return m_scratch; }
+    QLabel *xCountLabel() const { return m_xCount; }
+    QLabel *oCountLabel() const { return m_oCount; }
+    QLabel *scoreLabel() const { return m_score; }
+    QLabel *xCaptionLabel() const;
+    QLabel *oCaptionLabel() const;
+    QLabel *scoreCaptionLabel() const;
+    QLabel *creditLabel() const;
+    platform::ClickLabel *hiddenSpot() const;
+    QLabel *logo() const;
+    QLabel *background() const;
+    platform::MediaPlayerControl *musicPlayer() const;
+
+    // The count timers, the bonus triggers (by their timer number) and the credit line's blink.
+    platform::Timer *xCountTimer() const;
+    platform::Timer *countFollowTimer() const;
+    platform::Timer *triggerTimer(int number) const;
+    platform::Timer *blinkTimer() const;
+
+    // The game this window shows; it lives and dies with the window.
+    Game &game() const { return *m_game; }
+    const Board &board() const { return m_game->board(); }
+    // Writes all 81 cells; any text is stored and shown as it is.
+    void setBoard(const Board &board) { m_game->load(board); }
+
+protected:
+    void closeRequested() override;
+
+private:
+    void rememberControls();
+    void addTimers();
+    void connectEdgeButtons();
+    void connectWindowButtons();
+    void connectBonuses();
+    void watchTimers();
+
+    void clickEdgeButton(int number);
+    void render(GameParts parts);
+    void showCells();
+    void showBonus(int button);
+    void wakeReaders(GameParts parts);
+
+    void tickXCount();
+    void tickCountFollow();
+    void blinkCreditLine();
+    void reportLatency();
+
+    Game *m_game = nullptr;
+    // The cells and the counts change with every move, so they are looked up
+    // once rather than by name each time.
+    std::array<QLabel *, kCells> m_cells{};
+    QLabel *m_scratch = nullptr;
+    QLabel *m_xCount = nullptr;
+    QLabel *m_oCount = nullptr;
+    QLabel *m_score = nullptr;
+    // The timers that sleep until something they read has changed.
+    std::vector<std::pair<platform::Timer *, GameParts>> m_readers;
+    platform::Announcer *m_announcer = nullptr;
+    platform::LatencyProbe *m_latency = nullptr; // measuring only
+};
+
+} // namespace ruk
