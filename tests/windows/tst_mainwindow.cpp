@@ -218,9 +218,9 @@ void TestMainWindow::inputsReachTheGame()
         click(main->hiddenSpot());
     } else if (handler == QLatin1String("load")) {
         click(main->loadButton());
-        click(windows().find(QStringLiteral("oppen")), QStringLiteral("Command1"));
+        click(find<ruk::LoadDialog>()->okButton());
     } else {
-        click(windows().show(QStringLiteral("Form3")), QStringLiteral("Command1"));
+        click(show<ruk::NewGameQuestion>()->yesButton());
     }
     MainWindow *form = mainWindow();
     const bool newGame = form != main;
@@ -328,21 +328,21 @@ void TestMainWindow::windowButtonsOpenOneInstance()
 {
     MainWindow *form = showMain();
     click(form->newGameButton());
-    platform::Form *question = windows().find(QStringLiteral("Form3"));
+    platform::Form *question = find<ruk::NewGameQuestion>();
     QVERIFY(question);
     click(form->newGameButton());
-    QCOMPARE(windows().find(QStringLiteral("Form3")), question);
+    QCOMPARE(windows().find(ruk::NewGameQuestion::windowName), question);
     int topLevels = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
-        topLevels += widget->objectName() == QStringLiteral("Form3") ? 1 : 0;
+        topLevels += widget->objectName() == ruk::NewGameQuestion::windowName ? 1 : 0;
     QCOMPARE(topLevels, 1);
     click(form->launcherButton());
-    QVERIFY(windows().find(QStringLiteral("Form7")));
+    QVERIFY(find<ruk::LauncherWindow>());
     click(form->musicButton());
-    platform::Form *music = windows().find(QStringLiteral("Form8"));
+    platform::Form *music = find<ruk::MusicWindow>();
     QVERIFY(music);
     click(form->musicButton());
-    QCOMPARE(windows().find(QStringLiteral("Form8")), music);
+    QCOMPARE(windows().find(ruk::MusicWindow::windowName), music);
     // The main window stays usable while the question is open.
     click(form->edgeButton(27));
     QCOMPARE(form->cell(81)->text(), QStringLiteral("O"));
