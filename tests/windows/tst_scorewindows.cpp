@@ -369,9 +369,11 @@ void TestScoreWindows::nameWindowFilesOnlyThroughOk()
     ruk::NameWindow *form9 = show<ruk::NameWindow>();
     QPushButton *ok = form9->okButton();
     // Filing cannot be undone, so no key in the name box stands for "Ok".
-    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+    const std::pair<Qt::Key, const char *> keys[] = {
+        {Qt::Key_Escape, "Esc"}, {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "keypad Enter"}};
+    for (const auto &[key, keyName] : keys) {
         QTest::keyClick(form9->nameBox(), key);
-        QVERIFY2(!ok->isDown(), qPrintable(QTest::toString(key)));
+        QVERIFY2(!ok->isDown(), keyName);
     }
     QCoreApplication::processEvents();
     QCOMPARE(windows().find(kNameWindow), form9);
