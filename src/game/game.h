@@ -1,12 +1,14 @@
 // One game as the main window shows it: cells, counts as shown, bonuses, letter colour, background.
 #pragma once
 
+#include "board/bestscore.h"
 #include "board/board.h"
 #include "bonus/bonus.h"
 
 #include <QObject>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace ruk {
 
@@ -76,6 +78,13 @@ public:
     std::uint32_t letterColour() const { return m_colour; }
     bool backgroundTaken() const { return m_backgroundTaken; }
 
+    // The best score the edge buttons can reach from the board as it stands. Solved when first
+    // asked after a change that may have moved it, never before: on a board of X and O only a new
+    // board or a half-board bonus can; where other texts lie, any inversion can.
+    int bestScore();
+    // The same with a shortest way there, which every move changes.
+    const BestScore &bestOutcome();
+
     // Inputs.
     void clickEdgeButton(int number);
     // A bonus acts only while it is shown, and hides itself.
@@ -103,6 +112,13 @@ signals:
 
 private:
     void report(GameParts parts);
+    // Before the cells change: whether the best score may move with the change.
+    void cellsChanging(bool keepsBestOfXAndO);
+
+    // What was solved, and whether it still holds.
+    std::optional<BestScore> m_best;
+    bool m_bestScoreStale = true;
+    bool m_bestOutcomeStale = true;
 
     Board m_board;
     // What the window shows before its count timers first tick.
