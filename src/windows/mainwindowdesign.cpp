@@ -148,9 +148,10 @@ const BonusButtonDesign &bonusButtonDesign(Bonus bonus)
     Q_UNREACHABLE();
 }
 
-ControlDesign bonusButton(const QString &name, const QString &caption, const QString &effect,
-                          int height, std::optional<QRgb> back, FontDesign font,
-                          ButtonStyle style = ButtonStyle::Standard)
+// A button on the bonus place, hidden until its bonus shows.
+ControlDesign bonusPlaceButton(const QString &name, const QString &caption, const QString &effect,
+                               int height, std::optional<QRgb> back, FontDesign font,
+                               ButtonStyle style = ButtonStyle::Standard)
 {
     return {.kind = Button{.style = style}, .name = name, .caption = caption,
             .x = kBonusX, .y = kBonusY, .width = kBonusWidth, .height = height, .back = back,
@@ -162,8 +163,8 @@ void addBonusButtons(std::vector<ControlDesign> &controls, bool afterEdgeButtons
 {
     for (const BonusButtonDesign &bonus : bonusButtonDesigns())
         if (bonus.afterEdgeButtons == afterEdgeButtons)
-            controls.push_back(bonusButton(bonus.name, bonus.caption, bonus.effect, bonus.height,
-                                           bonus.face, bonus.font, bonus.style));
+            controls.push_back(bonusPlaceButton(bonus.name, bonus.caption, bonus.effect, bonus.height,
+                                                bonus.face, bonus.font, bonus.style));
 }
 
 // What a screen reader calls an arrow button: the line it inverts, and for a
@@ -209,7 +210,7 @@ void addEdgeButtons(std::vector<ControlDesign> &controls)
 
 void addBonusPlace(std::vector<ControlDesign> &controls)
 {
-    ControlDesign placeholder = bonusButton(kBonusPlace, QStringLiteral("Bonus"), {}, 375, {}, {});
+    ControlDesign placeholder = bonusPlaceButton(kBonusPlace, QStringLiteral("Bonus"), {}, 375, {}, {});
     placeholder.visible = true;
     placeholder.enabled = false;
     placeholder.description = QStringLiteral("Místo pro bonusy, nedá se stisknout. Získaný bonus "
