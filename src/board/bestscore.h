@@ -17,15 +17,18 @@ struct BestScore {
     std::vector<int> presses;
 };
 
-// Exact, for any cell texts. On a board of X and O the presses are as few as any sequence reaching
-// the best score allows. A cell holding another text becomes "O" at its first inversion, so it ends
-// as X only if it was inverted an even number of times, at least twice; a line pressed twice inverts
-// such cells without changing anything else. The best score counts every such cell that ends with
-// an even count as X, which a double press can always make true; the presses are then the fewest
-// single presses reaching that best, plus the fewest double presses that cover the cells they leave
-// untouched. That is the shortest sequence whenever no double press is needed, and never more than
-// twice the number of such lines above it otherwise.
-// Takes a few milliseconds and about 1.5 MiB, mapped for the call and handed back before it returns.
+// The score and the board are exact for any cell texts. On a board of X and O the presses are as
+// few as any sequence reaching the best score allows.
+// A cell holding another text becomes "O" at its first inversion, so it ends as X only if it is
+// inverted an even number of times, and at least twice; which order the presses come in does not
+// matter, only how often each cell is inverted. A line pressed twice inverts its cells twice and
+// changes nothing else. So the best counts every such cell that ends with an even count as X (a
+// double press through it can always make that true, and no sequence does better), and the
+// presses are the fewest single presses reaching that best, plus the fewest lines pressed twice
+// that cross every such cell the single presses leave untouched. That is the shortest sequence
+// whenever no line needs pressing twice; otherwise another choice of single presses may need
+// fewer double presses, and the sequence can be longer than the shortest.
+// Takes a few milliseconds and about 1.7 MiB, mapped for the call and handed back before it returns.
 BestScore bestScore(const Board &board);
 // The same when only the given buttons may be pressed.
 BestScore bestScore(const Board &board, const std::vector<int> &usableButtons);
