@@ -278,6 +278,9 @@ inline unsigned packFlags(const std::uint8_t *flags)
 {
     std::uint64_t word;
     std::memcpy(&word, flags, sizeof word);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    // Each byte's bit lands in the top byte at its own place, and no two sums overlap.
     return unsigned((word * 0x0102040810204080ull) >> 56);
 }
 
