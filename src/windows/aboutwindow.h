@@ -43,7 +43,8 @@ bool getKeyValue(platform::RegistryRoot root, const QString &keyPath, const QStr
 // player in a message box that there is none.
 void startSysInfo(QWidget *parent);
 
-inline const QString kSysInfoUnavailable =
-    QStringLiteral("System Information Is Unavailable At This Time");
+// Marked here, translated where it is shown.
+inline constexpr const char *kSysInfoUnavailable =
+    QT_TRANSLATE_NOOP("ruk::AboutWindow", "System Information Is Unavailable At This Time");
 
 } // namespace ruk
