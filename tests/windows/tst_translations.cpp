@@ -37,8 +37,8 @@ QList<CatalogueEntry> readCatalogue()
     QList<CatalogueEntry> entries;
     QString context;
     QXmlStreamReader xml(&file);
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement())
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
@@ -102,7 +102,8 @@ QList<QRegularExpression> englishPieces(const QList<CatalogueEntry> &catalogue)
     for (const CatalogueEntry &entry : catalogue) {
         for (const QString &line : pieces(entry.translation)) {
             QString pattern = QRegularExpression::escape(line);
-            pattern.replace(QRegularExpression(QStringLiteral("%\\d+")), QStringLiteral("(.+)"));
+            // escape() has put a backslash before each "%".
+            pattern.replace(QRegularExpression(QStringLiteral("\\\\%\\d+")), QStringLiteral("(.+)"));
             found.append(QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
             for (const QString &part : line.split(argument))
                 if (!part.trimmed().isEmpty())
