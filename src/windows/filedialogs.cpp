@@ -104,12 +104,12 @@ platform::FormDesign FileDialog::design(const FileDialogLook &look)
          .tooltip = tr("Výpis souborů v aktuálním adresáři."),
          .accessibleName = tr("Uložené hry"),
          .description = tr("Soubory s příponou .sav ve vybrané složce. Kliknutím "
-                                       "vložíte název souboru do pole Název souboru.")},
+                           "vložíte název souboru do pole Název souboru.")},
         {.kind = FolderList{}, .name = kFolderList, .x = 2520, .y = 120, .width = 2055, .height = 1665,
          .tooltip = tr("Zde si vyber adresář."),
          .accessibleName = tr("Složky"),
          .description = tr("Složky od kořene disku po vybranou složku a její "
-                                       "podsložky. Dvojklikem vyberete jinou složku.")},
+                           "podsložky. Dvojklikem vyberete jinou složku.")},
         {.kind = Picture{.picture = look.icon}, .name = kIcon, .x = 5160,
          .y = look.iconY, .width = 480, .height = 480,
          .tooltip = tr("Ikona diskety, symbolizující ukládání."),
@@ -200,10 +200,10 @@ FileDialogLook SaveDialog::look()
         .icon = QStringLiteral(":/buttons/disketa.svg"),
         .iconY = 1080,
         .okDescription = tr("Uloží rozehranou hru do souboru, jehož název je "
-                                        "v poli Název souboru, a zavře okno."),
+                            "v poli Název souboru, a zavře okno."),
         .cancelDescription = tr("Zavře okno, nic se neuloží."),
         .textDescription = tr("Název souboru, do kterého se hra uloží, "
-                                          "i s příponou .sav."),
+                              "i s příponou .sav."),
         .iconName = tr("Disketa"),
     };
 }
@@ -237,7 +237,7 @@ FileDialogLook LoadDialog::look()
         .icon = QStringLiteral(":/buttons/sipka_vlevo.svg"),
         .iconY = 1200,
         .okDescription = tr("Načte hru ze souboru, jehož název je v poli "
-                                        "Název souboru, a zavře okno."),
+                            "Název souboru, a zavře okno."),
         .cancelDescription = tr("Zavře okno, nic se nenačte."),
         .textDescription = tr("Název souboru s uloženou hrou, která se má načíst."),
         .iconName = tr("Šipka doleva"),

@@ -91,7 +91,7 @@ platform::FormDesign LauncherWindow::design()
                              .width = 1935, .height = 255, .fore = kWhite,
                              .font = {platform::kSansSerif, 12},
                              .description = tr("Nadpis nad tlačítky, která "
-                                                           "spouštějí programy.")});
+                                               "spouštějí programy.")});
     // The label takes no focus, so the keyboard order starts at the first button.
     for (const ProgramButton &program : programButtons()) {
         form.controls.push_back({.kind = Button{}, .name = QString::fromLatin1(program.name),
@@ -109,7 +109,7 @@ platform::FormDesign LauncherWindow::design()
                              .x = kButtonLeft, .y = 4320, .width = kButtonWidth, .height = 1695,
                              .accessibleName = tr("O Kolbaru"),
                              .description = tr("Text o tom, co okno dělá a proč "
-                                                           "některý program nemusí jít spustit.")});
+                                               "některý program nemusí jít spustit.")});
     form.controls.push_back({.kind = Picture{}, .name = kBackground, .x = 0, .y = -120,
                              .accessibleName = backgroundName(),
                              .description = backgroundDescription()});

@@ -95,17 +95,22 @@ void addBonusButtonsAbove(std::vector<ControlDesign> &controls)
     controls.push_back(bonusButton(commandName(49), MainWindow::tr("Uni Picture Bonus"),
                                    MainWindow::tr("Odebere z okna obrázek v pozadí, pozadí zčerná."),
                                    375, {}, {}));
-    controls.push_back(bonusButton(commandName(48), colour, MainWindow::tr("Obarví všechna písmena na desce zeleně."), 255, kGreen, {}));
+    controls.push_back(bonusButton(commandName(48), colour,
+                                   MainWindow::tr("Obarví všechna písmena na desce zeleně."),
+                                   255, kGreen, {}));
     controls.push_back(bonusButton(commandName(47), MainWindow::tr("B a r v a    B o n u s"),
-                                   MainWindow::tr("Obarví všechna písmena na desce růžově."), 375, 0xFFFF80FF,
-                                   {kSansSerif, 8.25, false, false, true}));
-    controls.push_back(bonusButton(commandName(45), colour, MainWindow::tr("Obarví všechna písmena na desce bíle."), 360, kWhite,
-                                   {kSansSerif, 13.5, true}));
-    controls.push_back(bonusButton(commandName(44), colour, MainWindow::tr("Obarví všechna písmena na desce červeně."),
-                                   375, 0xFFE0E0E0,
-                                   {kSansSerif, 13.5, false, true, true}, ButtonStyle::Graphical));
-    controls.push_back(bonusButton(commandName(43), colour, MainWindow::tr("Obarví všechna písmena na desce azurově."), 375, kWhite,
-                                   {kSerif, 12, true, false, true}));
+                                   MainWindow::tr("Obarví všechna písmena na desce růžově."),
+                                   375, 0xFFFF80FF, {kSansSerif, 8.25, false, false, true}));
+    controls.push_back(bonusButton(commandName(45), colour,
+                                   MainWindow::tr("Obarví všechna písmena na desce bíle."),
+                                   360, kWhite, {kSansSerif, 13.5, true}));
+    controls.push_back(bonusButton(commandName(44), colour,
+                                   MainWindow::tr("Obarví všechna písmena na desce červeně."),
+                                   375, 0xFFE0E0E0, {kSansSerif, 13.5, false, true, true},
+                                   ButtonStyle::Graphical));
+    controls.push_back(bonusButton(commandName(43), colour,
+                                   MainWindow::tr("Obarví všechna písmena na desce azurově."),
+                                   375, kWhite, {kSerif, 12, true, false, true}));
     controls.push_back(bonusButton(commandName(42), MainWindow::tr("Super Bonus č.2"),
                                    MainWindow::tr("Obrátí 40 polí: spodní čtyři pole sloupce 5 "
                                                   "a celé sloupce 6 až 9."),
@@ -138,11 +143,16 @@ QString edgeButtonAccessibleName(const EdgeButtonDesign &edge)
                            : MainWindow::tr("Obrátit úhlopříčku z pravého horního rohu"))
                    : (left ? MainWindow::tr("Obrátit úhlopříčku z levého dolního rohu")
                            : MainWindow::tr("Obrátit úhlopříčku z pravého dolního rohu"));
-    const QString name =
-        step.y() > 0 ? (step.x() > 0 ? MainWindow::tr("Obrátit úhlopříčku od sloupce %1, řádku %2 vpravo dolů")
-                                     : MainWindow::tr("Obrátit úhlopříčku od sloupce %1, řádku %2 vlevo dolů"))
-                     : (step.x() > 0 ? MainWindow::tr("Obrátit úhlopříčku od sloupce %1, řádku %2 vpravo nahoru")
-                                     : MainWindow::tr("Obrátit úhlopříčku od sloupce %1, řádku %2 vlevo nahoru"));
+    // Whole sentences, so that a translation may put the direction where its language does.
+    QString name;
+    if (step.y() > 0)
+        name = step.x() > 0
+                   ? MainWindow::tr("Obrátit úhlopříčku od sloupce %1, řádku %2 vpravo dolů")
+                   : MainWindow::tr("Obrátit úhlopříčku od sloupce %1, řádku %2 vlevo dolů");
+    else
+        name = step.x() > 0
+                   ? MainWindow::tr("Obrátit úhlopříčku od sloupce %1, řádku %2 vpravo nahoru")
+                   : MainWindow::tr("Obrátit úhlopříčku od sloupce %1, řádku %2 vlevo nahoru");
     return name.arg(column).arg(row);
 }
 
@@ -163,8 +173,8 @@ void addEdgeButtons(std::vector<ControlDesign> &controls)
 
 void addBonusButtonsBelow(std::vector<ControlDesign> &controls)
 {
-    controls.push_back(bonusButton(commandName(46), MainWindow::tr("Barva Bonus"), MainWindow::tr("Obarví všechna písmena na desce purpurově."),
-                                   375,
+    controls.push_back(bonusButton(commandName(46), MainWindow::tr("Barva Bonus"),
+                                   MainWindow::tr("Obarví všechna písmena na desce purpurově."), 375,
                                    0xFFFF00FF, {kSansSerif, 13.5, false, false, true}));
     ControlDesign placeholder = bonusButton(kBonusPlace, MainWindow::tr("Bonus"), {}, 375, {}, {});
     placeholder.visible = true;
@@ -336,7 +346,7 @@ platform::FormDesign MainWindow::design()
                              .width = 975, .height = 495,
                              .accessibleName = tr("Přehrávač hudby"),
                              .description = tr("Neviditelný přehrávač, který hraje "
-                                                           "hudbu ke hře.")});
+                                               "hudbu ke hře.")});
     addLabelsAndPictures(form.controls);
     form.tabOrder = tabOrder();
     return form;

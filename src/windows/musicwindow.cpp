@@ -79,7 +79,7 @@ platform::FormDesign MusicWindow::design()
         {.kind = Button{}, .name = kOkButton, .caption = tr("Ok"),
          .x = 240, .y = 2880, .width = 735, .height = 255,
          .description = tr("Pustí vybranou skladbu od začátku, nebo hudbu vypne, "
-                                       "je-li zaškrtnuto None.")},
+                           "je-li zaškrtnuto None.")},
     };
     form.tabOrder = {kOkButton,          trackOptionName(1), trackOptionName(2),
                      trackOptionName(3), trackOptionName(4), kNoMusicBox, kVolumeButton};

@@ -35,13 +35,13 @@ platform::FormDesign NameWindow::design()
          .caption = tr("Ok"), .x = 480, .y = 840, .width = 1815, .height = 255,
          .tooltip = tr("Potvrdí jméno a uloží ho do databáze osob, které tuto hru někdy hráli."),
          .description = tr("Zapíše vaše body pod tímto jménem do tabulky hráčů "
-                                       "a ukáže pět nejlepších.")},
+                           "a ukáže pět nejlepších.")},
         {.kind = TextBox{}, .name = kNameBox, .caption = QStringLiteral("NONAME"),
          .x = 120, .y = 360, .width = 2655, .height = 285,
          .tooltip = tr("Zde zadej své jméno"),
          .accessibleName = tr("Jméno hráče"),
          .description = tr("Sem napište jméno, pod kterým se vaše body "
-                                       "zapíšou.")},
+                           "zapíšou.")},
         {.kind = Label{}, .name = kPromptLabel,
          .caption = tr("Zde zadej své jméno"), .x = 120, .y = 120, .width = 2295,
          .height = 255, .description = tr("Výzva k zadání jména.")},

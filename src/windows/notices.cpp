@@ -65,7 +65,7 @@ NoticeLook LoadErrorWindow::look()
         .message = tr("Nastala jakási chyba v načítání."),
         .messageDescription = tr("Zpráva, že uloženou hru se nepodařilo načíst."),
         .okDescription = tr("Zavře zprávu a začne novou hru, rozehraná hra "
-                                        "se ztratí."),
+                            "se ztratí."),
         .icon = QStringLiteral(":/buttons/blesk.svg"),
         .iconName = tr("Blesk"),
         .iconDescription = tr("Obrázek ke zprávě o chybě, jen pro ozdobu."),
@@ -90,7 +90,7 @@ NoticeLook EndOfListWindow::look()
         .y = 5910,
         .message = tr("Jsi na konci databáze...."),
         .messageDescription = tr("Zpráva, že v seznamu ostatních hráčů už další "
-                                             "jméno není."),
+                                 "jméno není."),
         .okDescription = tr("Zavře tuto zprávu i okno s ostatními hráči."),
         .icon = QStringLiteral(":/buttons/vykricnik.svg"),
         .iconName = tr("Vykřičník"),

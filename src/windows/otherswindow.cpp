@@ -39,11 +39,11 @@ platform::FormDesign OthersWindow::design()
          .caption = QString::number(kFirstCounter), .x = 2280, .y = 840, .width = 255,
          .height = 255,
          .description = tr("Pořadí jména, které se ukáže příště. Leží schované "
-                                       "pod tlačítkem Ok.")},
+                           "pod tlačítkem Ok.")},
         {.kind = Label{}, .name = kRecordLabel, .x = 120, .y = 120, .width = 3495,
          .height = 375, .fore = kBlack,
          .description = tr("Jméno hráče ze seznamu ostatních, nebo zpráva "
-                                       "o chybě.")},
+                           "o chybě.")},
     };
     form.tabOrder = {kNextButton, kOkButton};
     return form;

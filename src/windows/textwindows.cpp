@@ -159,16 +159,16 @@ QString HistoryWindow::historyText()
         tr("Hra RUK vznikala postupně během let 1998 a 1999."),
         QString(),
         tr("Verze 0.1: první pokus. Hrací pole mělo jen 5 x 5 políček a šipky měnily "
-                       "pouze řádky a sloupce."),
+           "pouze řádky a sloupce."),
         tr("Verze 0.5: pole se zvětšilo na 9 x 9, přibyly šipky do úhlopříček a počítání "
-                       "znaků X a O."),
+           "znaků X a O."),
         tr("Verze 0.8: přibylo skóre, barevné bonusy a skryté tlačítko v pravém dolním rohu."),
         tr("Verze 0.9: přibyla nápověda a okno s hodinami."),
         tr("Verze 1.0: první vydaná verze. Hru lze uložit a znovu načíst a nejlepší hráči "
-                       "se zapisují do databáze."),
+           "se zapisují do databáze."),
         tr("Verze 1.0a: opravena chyba, kdy se po načtení uložené hry ukázalo špatné skóre."),
         tr("Verze 1.1: nové obrázky tlačítek, hudba s výběrem skladby, spouštění programů "
-                       "(Kolbar), okno O programu a opravy drobných chyb."),
+           "(Kolbar), okno O programu a opravy drobných chyb."),
         QString(),
         tr("Další verze zatím nejsou naplánované, ale kdo ví, co přinese rok 2000..."),
     };

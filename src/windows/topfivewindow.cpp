@@ -68,7 +68,7 @@ platform::FormDesign TopFiveWindow::design()
         {.kind = Button{}, .name = kOthersButton,
          .caption = tr("Ostatní"), .x = 240, .y = 1560, .width = 2415, .height = 255,
          .description = tr("Otevře okno se jmény hráčů, kteří se mezi pět "
-                                       "nejlepších nedostali.")},
+                           "nejlepších nedostali.")},
         {.kind = Label{}, .name = kCongratulationLabel,
          .caption = tr("Blahopřejeme 5 nejlepším."), .x = 1560, .y = 2040,
          .width = 3015, .height = 495, .fore = kRed,
