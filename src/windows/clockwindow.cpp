@@ -1,6 +1,6 @@
 // Clock design table and handlers.
 #include "clockwindow.h"
-#include "colours.h"
+#include "colours/colours.h"
 #include "files/clocktext.h"
 #include "platform/windowmanager.h"
 
@@ -51,16 +51,16 @@ platform::FormDesign ClockWindow::design()
          .tooltip = tr("Pryč s tímto oknem."),
          .description = tr("Zavře hodiny.")},
         {.kind = Label{}, .name = kTimeLabel, .caption = QStringLiteral("11:11:11"),
-         .x = 720, .y = 1080, .width = 3735, .height = 255, .fore = kYellow, .font = kLabelFont,
+         .x = 720, .y = 1080, .width = 3735, .height = 255, .fore = colours::kClockValues, .font = kLabelFont,
          .description = tr("Přesný čas: hodiny, minuty a sekundy.")},
         {.kind = Label{}, .name = kDateLabel, .caption = QStringLiteral("5-5-555"),
-         .x = 720, .y = 360, .width = 3855, .height = 375, .fore = kYellow, .font = kLabelFont,
+         .x = 720, .y = 360, .width = 3855, .height = 375, .fore = colours::kClockValues, .font = kLabelFont,
          .description = tr("Dnešní datum: měsíc, den a rok.")},
         {.kind = Label{}, .name = kTimeCaption, .caption = tr("Čas:"),
-         .x = 720, .y = 720, .width = 3855, .height = 375, .fore = kRed, .font = kLabelFont,
+         .x = 720, .y = 720, .width = 3855, .height = 375, .fore = colours::kClockCaptions, .font = kLabelFont,
          .description = tr("Popisek času.")},
         {.kind = Label{}, .name = kDateCaption, .caption = tr("Datum:"),
-         .x = 720, .y = 120, .width = 3735, .height = 495, .fore = kRed, .font = kLabelFont,
+         .x = 720, .y = 120, .width = 3735, .height = 495, .fore = colours::kClockCaptions, .font = kLabelFont,
          .tooltip = tr("Text"), .description = tr("Popisek data.")},
         {.kind = Picture{.picture = QStringLiteral(":/pictures/starfield.png"), .stretch = true},
          .name = kStarfield, .x = 0, .y = 0, .width = 4725, .height = 2205,

@@ -1,6 +1,6 @@
 // New-game and quit questions: one shape, two sets of texts; "Ne" just closes either.
 #include "questions.h"
-#include "colours.h"
+#include "colours/colours.h"
 #include "currentgame.h"
 #include "platform/windowmanager.h"
 
@@ -78,7 +78,7 @@ QuestionLook NewGameQuestion::look()
 {
     return {
         .name = windowName,
-        .back = kYellow,
+        .back = colours::kNewGameQuestionBack,
         .height = 1440,
         .buttonsY = 960,
         .yesTooltip = tr("Ukončí aktuální hru a můžete začít znovu."),
@@ -87,7 +87,7 @@ QuestionLook NewGameQuestion::look()
         .question = tr("Chcete ukončit rozehranou hru a začít novou ?"),
         .questionX = 960,
         .questionHeight = 735,
-        .questionBack = kYellow,
+        .questionBack = colours::kNewGameQuestionTextBack,
         .questionDescription = tr("Otázka, zda začít novou hru."),
         .icon = QStringLiteral(":/buttons/dotaz_novahra.svg"),
         .iconName = tr("Otazník nad hrací deskou"),
@@ -107,7 +107,7 @@ QuestionLook QuitQuestion::look()
 {
     return {
         .name = windowName,
-        .back = kGreen,
+        .back = colours::kQuitQuestionBack,
         .height = 1695,
         .buttonsY = 1200,
         .noFirst = true,
