@@ -29,8 +29,8 @@ function(ruk_add_translations target)
             COMMENT "Compiling the ${language} translation")
         list(APPEND catalogues ${catalogue})
     endforeach()
-    # Stored as they are: a compressed catalogue is unpacked into memory at start, and the
-    # unpacking alone took some 800 KiB; as it is, the translator reads it in place.
+    # Stored as they are: a compressed catalogue is unpacked into memory at start (some
+    # 300 KiB for the English one); stored as it is, the translator reads it in place.
     qt_add_resources(${target} "translations"
         PREFIX "/translations"
         BASE ${PROJECT_BINARY_DIR}/translations

@@ -2,6 +2,7 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -10,6 +11,8 @@
 namespace platform {
 
 namespace {
+
+const QString kCatalogueFolder = QStringLiteral(":/translations");
 
 struct Installed {
     std::unique_ptr<QTranslator> game;
@@ -29,25 +32,14 @@ void remove(std::unique_ptr<QTranslator> &translator)
     translator.reset();
 }
 
-QString code(Language language)
-{
-    return language == Language::English ? QStringLiteral("en") : QStringLiteral("cs");
-}
-
-QLocale locale(Language language)
-{
-    return language == Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                          : QLocale(QLocale::Czech, QLocale::Czechia);
-}
-
 // Qt's own texts (a text box's menu, the buttons of a message box) are English in Qt itself,
 // so only another language needs Qt's catalogue; without it those few stay English.
-void installToolkitCatalogue(Language language)
+void installToolkitCatalogue(const QString &language)
 {
-    if (language == Language::English)
+    if (language == QLatin1String("en"))
         return;
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QStringLiteral("qtbase_") + code(language),
+    if (translator->load(QStringLiteral("qtbase_") + language,
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator.get());
         installed().toolkit = std::move(translator);
@@ -56,39 +48,46 @@ void installToolkitCatalogue(Language language)
 
 } // namespace
 
-Language chooseLanguage(const QStringList &preferred)
+QStringList builtInLanguages()
+{
+    QStringList languages{QString::fromLatin1(kSourceLanguage)};
+    for (const QString &file : QDir(kCatalogueFolder).entryList({QStringLiteral("ruk_*.qm")}))
+        languages.append(file.mid(4).chopped(3));
+    return languages;
+}
+
+QString chooseLanguage(const QStringList &preferred, const QStringList &spoken)
 {
     for (const QString &entry : preferred) {
         const QString language = entry.section(QLatin1Char('-'), 0, 0)
                                      .section(QLatin1Char('_'), 0, 0)
                                      .toLower();
-        if (language == QLatin1String("cs"))
-            return Language::Czech;
-        if (language == QLatin1String("en"))
-            return Language::English;
+        if (spoken.contains(language))
+            return language;
     }
-    return Language::Czech;
+    return QString::fromLatin1(kSourceLanguage);
 }
 
-Language systemLanguage()
+QString systemLanguage()
 {
     return chooseLanguage(QLocale::system().uiLanguages());
 }
 
-QString builtInCatalogue(Language language)
+QString builtInCatalogue(const QString &language)
 {
-    if (language == Language::Czech)
+    if (language == QLatin1String(kSourceLanguage))
         return {};
-    return QStringLiteral(":/translations/ruk_%1.qm").arg(code(language));
+    return kCatalogueFolder + QStringLiteral("/ruk_%1.qm").arg(language);
 }
 
-QString setLanguage(Language language, const QString &catalogueFile)
+QString setLanguage(const QString &language, const QString &catalogueFile)
 {
     remove(installed().game);
     remove(installed().toolkit);
+    QString chosen = language;
     QString failure;
-    if (language != Language::Czech) {
-        const QString file = catalogueFile.isEmpty() ? builtInCatalogue(language) : catalogueFile;
+    if (chosen != QLatin1String(kSourceLanguage)) {
+        const QString file = catalogueFile.isEmpty() ? builtInCatalogue(chosen) : catalogueFile;
         auto translator = std::make_unique<QTranslator>();
         // An empty catalogue loads, yet would leave every text Czech without a word.
         if (translator->load(file) && !translator->isEmpty()) {
@@ -98,11 +97,11 @@ QString setLanguage(Language language, const QString &catalogueFile)
             failure = QStringLiteral("RUK: překlad %1 nejde načíst, hra bude česky. / "
                                      "RUK: cannot load the translation %1, playing in Czech.")
                           .arg(file);
-            language = Language::Czech;
+            chosen = QString::fromLatin1(kSourceLanguage);
         }
     }
-    installToolkitCatalogue(language);
-    QLocale::setDefault(locale(language));
+    installToolkitCatalogue(chosen);
+    QLocale::setDefault(QLocale(chosen));
     return failure;
 }
 

@@ -8,17 +8,19 @@
 #include <cstdio>
 #include <cstring>
 
-using platform::Language;
 
 namespace {
 
-// A text of the main window and its English.
-const char *const kContext = "ruk::MainWindow";
-const char *const kCzech = "Nápověda";
+const QString kCzech = QStringLiteral("cs");
+const QString kEnglish = QStringLiteral("en");
+
+// A text of the main window, and its English.
+const char *const kHelpContext = "ruk::MainWindow";
+const char *const kHelpCzech = "Nápověda";
 
 QString helpCaption()
 {
-    return QCoreApplication::translate(kContext, kCzech);
+    return QCoreApplication::translate(kHelpContext, kHelpCzech);
 }
 
 // Run as a child with a desktop's environment: prints the language it would choose.
@@ -29,7 +31,7 @@ const char *const kPrintLanguage = "--print-language";
 class TestLanguage : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { platform::setLanguage(Language::Czech); }
+    void cleanup() { platform::setLanguage(kCzech); }
     void preferredLists_data();
     void preferredLists();
     void desktopEnvironments_data();
@@ -43,30 +45,35 @@ private slots:
 void TestLanguage::preferredLists_data()
 {
     QTest::addColumn<QStringList>("preferred");
-    QTest::addColumn<Language>("chosen");
-    QTest::newRow("none") << QStringList{} << Language::Czech;
-    QTest::newRow("C locale") << QStringList{QStringLiteral("C")} << Language::Czech;
-    QTest::newRow("Czech") << QStringList{QStringLiteral("cs-CZ")} << Language::Czech;
-    QTest::newRow("English") << QStringList{QStringLiteral("en-US")} << Language::English;
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("none") << QStringList{} << kCzech;
+    QTest::newRow("C locale") << QStringList{QStringLiteral("C")} << kCzech;
+    QTest::newRow("Czech") << QStringList{QStringLiteral("cs-CZ")} << kCzech;
+    QTest::newRow("English") << QStringList{QStringLiteral("en-US")} << kEnglish;
     QTest::newRow("British, underscore") << QStringList{QStringLiteral("en_GB")}
-                                         << Language::English;
+                                         << kEnglish;
     QTest::newRow("German only") << QStringList{QStringLiteral("de-DE"), QStringLiteral("de")}
-                                 << Language::Czech;
+                                 << kCzech;
     QTest::newRow("German, then English") << QStringList{QStringLiteral("de"), QStringLiteral("en")}
-                                          << Language::English;
+                                          << kEnglish;
     QTest::newRow("Czech before English")
-        << QStringList{QStringLiteral("cs"), QStringLiteral("en")} << Language::Czech;
+        << QStringList{QStringLiteral("cs"), QStringLiteral("en")} << kCzech;
     QTest::newRow("English before Czech")
-        << QStringList{QStringLiteral("en"), QStringLiteral("cs")} << Language::English;
+        << QStringList{QStringLiteral("en"), QStringLiteral("cs")} << kEnglish;
     // Not English, however it begins.
-    QTest::newRow("Esperanto") << QStringList{QStringLiteral("eo")} << Language::Czech;
+    QTest::newRow("Esperanto") << QStringList{QStringLiteral("eo")} << kCzech;
+    // A language with a catalogue is chosen like English.
+    QTest::newRow("German, once there is a catalogue")
+        << QStringList{QStringLiteral("de-AT"), QStringLiteral("en")} << QStringLiteral("de");
 }
 
 void TestLanguage::preferredLists()
 {
     QFETCH(QStringList, preferred);
-    QFETCH(Language, chosen);
-    QCOMPARE(platform::chooseLanguage(preferred), chosen);
+    QFETCH(QString, chosen);
+    const QStringList spoken = platform::builtInLanguages()
+                               + (chosen == QLatin1String("de") ? QStringList{chosen} : QStringList{});
+    QCOMPARE(platform::chooseLanguage(preferred, spoken), chosen);
 }
 
 void TestLanguage::desktopEnvironments_data()
@@ -116,12 +123,13 @@ void TestLanguage::desktopEnvironments()
 
 void TestLanguage::englishCatalogueTranslates()
 {
-    QCOMPARE(helpCaption(), QString::fromUtf8(kCzech));
-    QCOMPARE(platform::setLanguage(Language::English), QString());
+    QCOMPARE(platform::builtInLanguages(), (QStringList{kCzech, kEnglish}));
+    QCOMPARE(helpCaption(), QString::fromUtf8(kHelpCzech));
+    QCOMPARE(platform::setLanguage(kEnglish), QString());
     QCOMPARE(helpCaption(), QStringLiteral("Help"));
     // Back to Czech takes the English catalogue away again.
-    QCOMPARE(platform::setLanguage(Language::Czech), QString());
-    QCOMPARE(helpCaption(), QString::fromUtf8(kCzech));
+    QCOMPARE(platform::setLanguage(kCzech), QString());
+    QCOMPARE(helpCaption(), QString::fromUtf8(kHelpCzech));
 }
 
 void TestLanguage::unusableCatalogueLeavesCzech_data()
@@ -144,20 +152,20 @@ void TestLanguage::unusableCatalogueLeavesCzech()
     const QString path = scratch.filePath(QStringLiteral("ruk_en.qm"));
     if (exists)
         testfiles::writeBytes(path, bytes);
-    const QString failure = platform::setLanguage(Language::English, path);
+    const QString failure = platform::setLanguage(kEnglish, path);
     QVERIFY(!failure.isEmpty());
     QVERIFY2(!failure.contains(QLatin1Char('\n')), qPrintable(failure));
     QVERIFY2(failure.contains(path), qPrintable(failure));
-    QCOMPARE(helpCaption(), QString::fromUtf8(kCzech));
+    QCOMPARE(helpCaption(), QString::fromUtf8(kHelpCzech));
     QCOMPARE(QLocale().language(), QLocale::Czech);
 }
 
 void TestLanguage::screenReadersAreToldTheLanguage()
 {
     // Qt's screen-reader bridge reports the default locale as the application's.
-    platform::setLanguage(Language::English);
+    platform::setLanguage(kEnglish);
     QCOMPARE(QLocale().language(), QLocale::English);
-    platform::setLanguage(Language::Czech);
+    platform::setLanguage(kCzech);
     QCOMPARE(QLocale().language(), QLocale::Czech);
 }
 
@@ -165,7 +173,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], kPrintLanguage) == 0) {
-        std::puts(platform::systemLanguage() == Language::English ? "en" : "cs");
+        std::puts(qPrintable(platform::systemLanguage()));
         return 0;
     }
     TestLanguage test;

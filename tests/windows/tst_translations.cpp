@@ -18,7 +18,11 @@
 #include <map>
 
 using namespace gametest;
-using platform::Language;
+
+namespace {
+const QString kCzech = QStringLiteral("cs");
+const QString kEnglish = QStringLiteral("en");
+} // namespace
 
 namespace {
 
@@ -134,7 +138,7 @@ QStringList shownTexts(platform::Form *form)
     return texts;
 }
 
-platform::Form *showInLanguage(Language language, const QString &name)
+platform::Form *showInLanguage(const QString &language, const QString &name)
 {
     tearDownWindows();
     const QString failure = platform::setLanguage(language);
@@ -235,7 +239,7 @@ private slots:
     void cleanup()
     {
         tearDownWindows();
-        platform::setLanguage(Language::Czech);
+        platform::setLanguage(kCzech);
     }
     void catalogueIsFinished();
     void windowsShowOnlyCatalogueTexts_data();
@@ -274,7 +278,7 @@ void TestTranslations::windowsShowOnlyCatalogueTexts()
 {
     QFETCH(QString, window);
     WindowScope scope(WindowScope::Folder::Scratch);
-    platform::Form *form = showInLanguage(Language::English, window);
+    platform::Form *form = showInLanguage(kEnglish, window);
     QVERIFY(form);
     const QList<QRegularExpression> english = englishPieces(m_catalogue);
     QStringList faults;
@@ -301,10 +305,10 @@ void TestTranslations::textsFitTheirControls()
     WindowScope scope(WindowScope::Folder::Scratch);
     // The Czech texts as designed are the measure: where one already needs more room than its
     // control gives, the English may need as much, never more.
-    platform::Form *czechForm = showInLanguage(Language::Czech, window);
+    platform::Form *czechForm = showInLanguage(kCzech, window);
     QVERIFY(czechForm);
     const std::map<QString, Fit> czech = fits(czechForm);
-    platform::Form *englishForm = showInLanguage(Language::English, window);
+    platform::Form *englishForm = showInLanguage(kEnglish, window);
     QVERIFY(englishForm);
     QStringList faults;
     for (const auto &[name, fit] : fits(englishForm)) {
@@ -327,8 +331,8 @@ void TestTranslations::filesAreTheSameInBothLanguages()
     // The same short game in each language: a few arrows, the game saved, the score filed
     // under the proposed name, and one score filed at a fixed moment.
     const QDateTime moment(QDate(1999, 12, 11), QTime(17, 5, 0));
-    std::map<Language, std::map<QString, QByteArray>> written;
-    for (const Language language : {Language::Czech, Language::English}) {
+    std::map<QString, std::map<QString, QByteArray>> written;
+    for (const QString &language : {kCzech, kEnglish}) {
         WindowScope scope(WindowScope::Folder::Scratch);
         QCOMPARE(platform::setLanguage(language), QString());
         ruk::MainWindow *main = showMain();
@@ -348,8 +352,8 @@ void TestTranslations::filesAreTheSameInBothLanguages()
         for (const QString &file : folder.entryList(QDir::Files))
             written[language][file] = testfiles::readBytes(folder.filePath(file));
     }
-    const std::map<QString, QByteArray> &czech = written[Language::Czech];
-    const std::map<QString, QByteArray> &english = written[Language::English];
+    const std::map<QString, QByteArray> &czech = written[kCzech];
+    const std::map<QString, QByteArray> &english = written[kEnglish];
     QVERIFY(czech.count(QStringLiteral("hra.sav")));
     QVERIFY(czech.count(QStringLiteral("nej1.dat")));
     QCOMPARE(english.size(), czech.size());
