@@ -8,6 +8,7 @@
 using namespace gametest;
 using namespace scoretest;
 using ruk::MainWindow;
+using ruk::Bonus;
 
 namespace {
 QString bigCaption()
@@ -202,8 +203,8 @@ void TestScoreWindows::backgroundBehindTopFive()
 {
     MainWindow *main = showMain();
     // "Uni Picture Bonus" moves the picture far out of the main window; it is still there to copy.
-    main->game().showBonus(49);
-    click(main->bonusButton(49));
+    main->game().showBonus(Bonus::RemoveBackground);
+    click(main->bonusButton(Bonus::RemoveBackground));
     ruk::TopFiveWindow *form = show<ruk::TopFiveWindow>();
     QLabel *backdrop = form->background();
     QCOMPARE(backdrop->geometry(), QRect(0, 0, 640, 450));
