@@ -534,7 +534,7 @@ void TestGame::shownBonusLetsItsTriggerSleep()
     // Long enough for every trigger, the slowest at a minute, to run its
     // first tick and its two quiet ones.
     clock.advance(200000);
-    QVERIFY(game.bonusShown(40));
+    QVERIFY(game.bonusShown(Bonus::InvertBoard));
     const int settled = clock.ticksRun();
     clock.advance(180000);
     QCOMPARE(clock.ticksRun() - settled, 0);
