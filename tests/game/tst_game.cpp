@@ -135,6 +135,7 @@ private slots:
     void pictureBonus();
     void loadChangesOnlyTheCells();
     void sleepingTimersMissNothing();
+    void shownBonusLetsItsTriggerSleep();
 };
 
 void TestGame::countsStartFromDesignedValues()
@@ -519,6 +520,24 @@ void TestGame::sleepingTimersMissNothing()
              qPrintable(QStringLiteral("%1 of %2 ticks")
                             .arg(sleepingClock.ticksRun())
                             .arg(pollingClock.ticksRun())));
+}
+
+// Prémie's trigger ticks every millisecond. Once its button shows and the
+// counts stand still, nothing it reads changes, so it must sleep: a trigger
+// that kept reporting its shown button would wake itself a thousand times a
+// second while the player does nothing.
+void TestGame::shownBonusLetsItsTriggerSleep()
+{
+    Game game;
+    Clock clock(game, true);
+    game.load(boardWithXCount(19));
+    // Long enough for every trigger, the slowest at a minute, to run its
+    // first tick and its two quiet ones.
+    clock.advance(200000);
+    QVERIFY(game.bonusShown(Bonus::InvertBoard));
+    const int settled = clock.ticksRun();
+    clock.advance(180000);
+    QCOMPARE(clock.ticksRun() - settled, 0);
 }
 
 QTEST_APPLESS_MAIN(TestGame)
