@@ -14,6 +14,8 @@ run_packages=(
     qt6-wayland          # native Wayland windows, not only XWayland
     libxcb1-dev          # window-manager hints Qt cannot express on X11
     fonts-liberation2    # Czech-capable stand-ins for the old Windows fonts
+    qt6-l10n-tools       # lrelease builds the English catalogue in; lupdate collects the texts
+    qt6-translations-l10n # Qt's own texts (a text box's menu) in Czech
 )
 test_packages=(
     xvfb xauth xdotool   # a real X server and clicks for the real-window checks
@@ -28,6 +30,7 @@ test_packages=(
     desktop-file-utils appstream # validate the menu entry and the metainfo
     python3-pyatspi at-spi2-core dbus # play through the screen-reader interface
     openbox icewm        # two real window managers drawing the frames
+    weston               # a headless Wayland compositor for the Wayland check
     # scripts/fuzz.sh and scripts/lint.sh: libFuzzer and the sanitizers come with
     # clang's runtime package, run-clang-tidy with clang-tidy.
     clang libclang-rt-14-dev clang-tidy ninja-build

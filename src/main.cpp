@@ -4,12 +4,14 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/gamestyle.h"
+#include "platform/language.h"
 #include "platform/pictures.h"
 #include "platform/windowmanager.h"
 #include "windows/currentgame.h"
 #include "windows/gamewindows.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStyle>
 #include <cstdio>
@@ -57,6 +59,10 @@ int main(int argc, char *argv[])
     // The program ends only through its own quit question.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();
+    // Czech unless the desktop prefers English; a catalogue that cannot be read leaves Czech.
+    const QString languageFailure = platform::setLanguage(platform::systemLanguage());
+    if (!languageFailure.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(languageFailure));
 
     ruk::registerGameWindows();
     auto &windows = platform::WindowManager::instance();
@@ -69,10 +75,10 @@ int main(int argc, char *argv[])
     platform::afterFirstFrame(windows.find(ruk::mainWindowName()), qApp, [] {
         QApplication::setWindowIcon(platform::programIcon());
         if (!ruk::recordEncodingAvailable())
-            std::fputs("RUK: chybí převod znakové sady windows-1250, hry a výsledky nelze ukládat "
-                       "ani načítat.\nRUK: the windows-1250 converter is missing; games and "
-                       "scores cannot be saved or loaded.\n",
-                       stderr);
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QCoreApplication::translate(
+                             "Program", "RUK: chybí převod znakové sady windows-1250, hry a "
+                                        "výsledky nelze ukládat ani načítat.")));
     });
     const int exitCode = QApplication::exec();
     windows.destroyAll();

@@ -137,6 +137,7 @@ private slots:
     void loadChangesOnlyTheCells();
     void sleepingTimersMissNothing();
     void bestScoreFollowsTheBoard();
+    void shownBonusLetsItsTriggerSleep();
 };
 
 void TestGame::countsStartFromDesignedValues()
@@ -554,6 +555,24 @@ void TestGame::bestScoreFollowsTheBoard()
         if (random() % 2)
             QCOMPARE(game.bestOutcome().presses, fresh.presses);
     }
+}
+
+// Prémie's trigger ticks every millisecond. Once its button shows and the
+// counts stand still, nothing it reads changes, so it must sleep: a trigger
+// that kept reporting its shown button would wake itself a thousand times a
+// second while the player does nothing.
+void TestGame::shownBonusLetsItsTriggerSleep()
+{
+    Game game;
+    Clock clock(game, true);
+    game.load(boardWithXCount(19));
+    // Long enough for every trigger, the slowest at a minute, to run its
+    // first tick and its two quiet ones.
+    clock.advance(200000);
+    QVERIFY(game.bonusShown(Bonus::InvertBoard));
+    const int settled = clock.ticksRun();
+    clock.advance(180000);
+    QCOMPARE(clock.ticksRun() - settled, 0);
 }
 
 QTEST_APPLESS_MAIN(TestGame)

@@ -33,6 +33,7 @@ private slots:
     void numberTexts();
     void tooltips();
     void creditLineBlinks();
+    void idleWithABonusShowingWakesOnlyToBlink();
     void windowButtonsOpenOneInstance();
     void bestScoreTooltipFollowsALoad();
     void hintsLeadToTheBestScore();
@@ -330,6 +331,22 @@ void TestMainWindow::creditLineBlinks()
     QCOMPARE(credit->text(), QStringLiteral(" "));
     timers().advance(1000);
     QCOMPARE(credit->text(), MainWindow::creditLine());
+}
+
+// With Prémie showing and the counts standing still, nothing any timer reads
+// changes: only the credit line's blink may wake the game.
+void TestMainWindow::idleWithABonusShowingWakesOnlyToBlink()
+{
+    MainWindow *form = showMain();
+    form->game().load(boardWithXCount(19));
+    // Every trigger, the slowest at a minute, runs its first tick and two quiet ones.
+    timers().advance(200000);
+    QVERIFY(form->game().bonusShown(Bonus::InvertBoard));
+    QStringList ticked;
+    for (platform::Timer *timer : form->findChildren<platform::Timer *>())
+        connect(timer, &platform::Timer::tick, [&ticked, timer] { ticked << timer->objectName(); });
+    timers().advance(10000);
+    QCOMPARE(ticked, QStringList(10, form->blinkTimer()->objectName()));
 }
 
 void TestMainWindow::windowButtonsOpenOneInstance()

@@ -2,6 +2,7 @@
 #include "soundoutput.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
@@ -144,8 +145,9 @@ void chooseSoundOutput()
     if (anOutputOpens())
         return;
     leaveOnlyTheSilentOutput();
-    std::fprintf(stderr, "RUK: hudba nehraje, nejde otevřít žádný zvukový výstup. / No music: no "
-                         "sound output could be opened.\n");
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QCoreApplication::translate(
+                     "MusicPlayer", "RUK: hudba nehraje, nejde otevřít žádný zvukový výstup.")));
 }
 
 void useSilentSoundOutput()
