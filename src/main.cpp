@@ -1,5 +1,4 @@
 // Program entry: hands control to the window system, which shows the main window.
-#include "files/recordfile.h"
 #include "platform/firstframe.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -61,19 +60,10 @@ int main(int argc, char *argv[])
     ruk::registerGameWindows();
     auto &windows = platform::WindowManager::instance();
     windows.show(ruk::mainWindowName());
-    // Saved games and score tables are in code page 1250; without its converter
-    // the game still plays, but the player should know why nothing is kept.
-    // Drawing the program icon at every size a window manager may want takes
-    // longer than the main window's first frame. Both wait until that frame is
-    // up; windows already open take the icon on when it comes.
-    platform::afterFirstFrame(windows.find(ruk::mainWindowName()), qApp, [] {
-        QApplication::setWindowIcon(platform::programIcon());
-        if (!ruk::recordEncodingAvailable())
-            std::fputs("RUK: chybí převod znakové sady windows-1250, hry a výsledky nelze ukládat "
-                       "ani načítat.\nRUK: the windows-1250 converter is missing; games and "
-                       "scores cannot be saved or loaded.\n",
-                       stderr);
-    });
+    // The window manager needs the program icon only once the window is up;
+    // windows already open take it on when it comes.
+    platform::afterFirstFrame(windows.find(ruk::mainWindowName()), qApp,
+                              [] { QApplication::setWindowIcon(platform::programIcon()); });
     const int exitCode = QApplication::exec();
     windows.destroyAll();
     return exitCode;
