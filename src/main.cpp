@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QStyle>
 #include <cstdio>
 #include <cstdlib>
 
@@ -44,15 +43,12 @@ int main(int argc, char *argv[])
     // is small enough to send its pixels over the connection instead.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    platform::keepDesktopThemeOut();
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("RUK"));
     QApplication::setOrganizationDomain(QStringLiteral("ruk.cz"));
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.ruk.Ruk"));
-    // One style everywhere, and one that honours button colours.
-    QApplication::setStyle(platform::createGameStyle());
-    // The system colours the windows were designed with are the classic light
-    // ones; a dark desktop theme would leave dark text on dark buttons.
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    platform::useGameLook();
     // The program ends only through its own quit question.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();
