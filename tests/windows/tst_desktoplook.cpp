@@ -58,7 +58,7 @@ class TestDesktopLook : public QObject {
 private slots:
     void initTestCase();
     void cleanup() { tearDownWindows(); }
-    void noDesktopTheme();
+    void noDesktopThemeNorPictureDecoders();
     void everyWindow_data();
     void everyWindow();
     void messageBox();
@@ -72,13 +72,15 @@ void TestDesktopLook::initTestCase()
 }
 
 // With the main window up and the program icon set, as at every start.
-void TestDesktopLook::noDesktopTheme()
+void TestDesktopLook::noDesktopThemeNorPictureDecoders()
 {
     ruk::MainWindow *form = showMain();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QApplication::setWindowIcon(platform::programIcon());
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(loaded(QStringLiteral("/platformthemes/")), QStringList());
+    QCOMPARE(loaded(QStringLiteral("/imageformats/")), QStringList());
+    QCOMPARE(loaded(QStringLiteral("/iconengines/")), QStringList());
     QCOMPARE(loaded(QStringLiteral("libgtk-3")), QStringList());
 }
 
