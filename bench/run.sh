@@ -229,8 +229,10 @@ def cell(table, name, i, scale, fmt):
 for setting, rows in settings.items():
     base = 'minimal Qt 6 window' if 'minimal Qt 6 window' in rows else None
     print(f"\n{setting}:\n")
-    print("| Program | Window mapped, ms | First complete frame, ms | PSS, MiB | RSS, MiB | Idle CPU, % of a core | Wake-ups/s | Mapped ÷ minimal | PSS ÷ minimal |")
-    print("|---|---|---|---|---|---|---|---|---|")
+    # PSS splits a library among all processes mapping it, so another Qt program running at
+    # the same time lowers it; RSS does not move with the machine's load.
+    print("| Program | Window mapped, ms | First complete frame, ms | PSS, MiB | RSS, MiB | Idle CPU, % of a core | Wake-ups/s | Mapped ÷ minimal | PSS ÷ minimal | RSS ÷ minimal |")
+    print("|---|---|---|---|---|---|---|---|---|---|")
     for name in rows:
         clock = name.endswith('clock open')
         ratio = lambda i: '' if clock or not base else f"{med(rows, name, i) / med(rows, base, i):.2f}"
@@ -238,7 +240,7 @@ for setting, rows in settings.items():
         print(f"| {name} | {'' if clock else cell(rows, name, 0, 1000, '{:.0f}')} | {frame} | "
               f"{'' if clock else cell(rows, name, 1, 1024, '{:.1f}')} | "
               f"{'' if clock else cell(rows, name, 2, 1024, '{:.1f}')} | {cell(rows, name, 3, 1, '{:.2f}')} | "
-              f"{cell(rows, name, 4, 1, '{:.1f}')} | {ratio(0)} | {ratio(1)} |")
+              f"{cell(rows, name, 4, 1, '{:.1f}')} | {ratio(0)} | {ratio(1)} | {ratio(2)} |")
 rows = settings.get('no desktop', {})
 base = rows.get('minimal Qt 6 window')
 music = {}
