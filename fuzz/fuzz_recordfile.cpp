@@ -9,20 +9,6 @@
 using namespace ruk;
 using namespace ruk::fuzz;
 
-namespace {
-
-// A field that the writer puts down and the reader takes back unchanged.
-bool survivesWriting(const QString &field)
-{
-    if (field.isEmpty())
-        return true;
-    if (field.front() == u' ' || field.front() == u'"')
-        return false;
-    return !field.contains(u',') && !field.contains(u'\r') && !field.contains(u'\n');
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
@@ -50,19 +36,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     CHECK(!file.readField());
 
-    // What was read, written again, reads back the same.
+    // What was read, written again, reads back whole: the same text, or, where
+    // it had to go in quotes, with its double quotes as apostrophes.
+    // (A field cut at the file's end may come within a byte of the limit,
+    // and its quotes take it beyond what one read may take.)
     QByteArray written;
     std::vector<QString> kept;
     for (const QString &field : fields) {
-        if (!survivesWriting(field))
+        const QByteArray line = wholeField(encodeRecordText(field));
+        if (line.size() > kMaxFieldBytes)
             continue;
-        written += encodeRecordText(field) + "\r\n";
+        written += line + "\r\n";
         kept.push_back(field);
     }
     CHECK(file.openForInputBytes(written));
     for (const QString &field : kept) {
         const std::optional<QString> again = file.readField();
-        CHECK(again && *again == field);
+        CHECK(again && (*again == field || *again == QString(field).replace(u'"', u'\'')));
     }
     CHECK(!file.readField());
     CHECK(file.readFailure() == TextRecordFile::ReadFailure::EndOfFile);

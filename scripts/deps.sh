@@ -28,6 +28,7 @@ test_packages=(
     desktop-file-utils appstream # validate the menu entry and the metainfo
     python3-pyatspi at-spi2-core dbus # play through the screen-reader interface
     openbox icewm        # two real window managers drawing the frames
+    weston               # a headless Wayland compositor for the Wayland check
     # scripts/fuzz.sh and scripts/lint.sh: libFuzzer and the sanitizers come with
     # clang's runtime package, run-clang-tidy with clang-tidy.
     clang libclang-rt-14-dev clang-tidy ninja-build

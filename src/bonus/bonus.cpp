@@ -1,54 +1,63 @@
-// Bonus trigger and effect tables.
+// The bonus table: for each bonus, when it appears and what it does.
 #include "bonus.h"
 
 namespace ruk {
 
 namespace {
 using W = WatchedCount;
-constexpr std::array<BonusTrigger, kBonusButtons> kTriggers = {{
-    {2, 1, W::X, 19, 40},
-    {3, 30000, W::O, 40, 41},
-    {4, 30000, W::O, 45, 42},
-    {5, 60000, W::O, 35, 43},
-    {6, 5000, W::O, 25, 44},
-    {7, 25370, W::O, 31, 45},
-    {8, 2570, W::O, 59, 46},
-    {9, 2570, W::O, 22, 47},
-    {10, 15000, W::O, 41, 48},
-    {11, 40500, W::O, 42, 49},
+using K = BonusKind;
+
+constexpr std::array<BonusRule, kBonusCount> kRules = {{
+    {.bonus = Bonus::InvertBoard,
+     .trigger = {.count = W::X, .value = 19, .intervalMs = 1},
+     .effect = {.kind = K::InvertCells, .firstCell = 1, .lastCell = kCells}},
+    {.bonus = Bonus::InvertFirstHalf,
+     .trigger = {.count = W::O, .value = 40, .intervalMs = 30000},
+     .effect = {.kind = K::InvertCells, .firstCell = 1, .lastCell = 41}},
+    {.bonus = Bonus::InvertSecondHalf,
+     .trigger = {.count = W::O, .value = 45, .intervalMs = 30000},
+     .effect = {.kind = K::InvertCells, .firstCell = 42, .lastCell = kCells}},
+    {.bonus = Bonus::CyanLetters,
+     .trigger = {.count = W::O, .value = 35, .intervalMs = 60000},
+     .effect = {.kind = K::ColourLetters, .letterColour = colours::kCyanLetters}},
+    {.bonus = Bonus::RedLetters,
+     .trigger = {.count = W::O, .value = 25, .intervalMs = 5000},
+     .effect = {.kind = K::ColourLetters, .letterColour = colours::kRedLetters}},
+    {.bonus = Bonus::WhiteLetters,
+     .trigger = {.count = W::O, .value = 31, .intervalMs = 25370},
+     .effect = {.kind = K::ColourLetters, .letterColour = colours::kWhiteLetters}},
+    {.bonus = Bonus::MagentaLetters,
+     .trigger = {.count = W::O, .value = 59, .intervalMs = 2570},
+     .effect = {.kind = K::ColourLetters, .letterColour = colours::kMagentaLetters}},
+    {.bonus = Bonus::PinkLetters,
+     .trigger = {.count = W::O, .value = 22, .intervalMs = 2570},
+     .effect = {.kind = K::ColourLetters, .letterColour = colours::kPinkLetters}},
+    {.bonus = Bonus::GreenLetters,
+     .trigger = {.count = W::O, .value = 41, .intervalMs = 15000},
+     .effect = {.kind = K::ColourLetters, .letterColour = colours::kGreenLetters}},
+    {.bonus = Bonus::RemoveBackground,
+     .trigger = {.count = W::O, .value = 42, .intervalMs = 40500},
+     .effect = {.kind = K::RemoveBackground}},
 }};
 
-using K = BonusKind;
-constexpr std::array<BonusEffect, kBonusButtons> kEffects = {{
-    {40, K::Invert, 1, 81, 0},
-    {41, K::Invert, 1, 41, 0},
-    {42, K::Invert, 42, 81, 0},
-    {43, K::Colour, 0, 0, 0xFF00FFFF},
-    {44, K::Colour, 0, 0, 0xFFFF0000},
-    {45, K::Colour, 0, 0, 0xFFFFFFFF},
-    {46, K::Colour, 0, 0, 0xFFFF00FF},
-    {47, K::Colour, 0, 0, 0xFFFF80FF},
-    {48, K::Colour, 0, 0, 0xFF00FF00},
-    {49, K::Picture, 0, 0, 0},
-}};
+constexpr bool rowsInBonusOrder()
+{
+    for (int index = 0; index < kBonusCount; ++index)
+        if (bonusIndex(kRules[index].bonus) != index)
+            return false;
+    return true;
+}
+static_assert(rowsInBonusOrder(), "bonusRule() finds a bonus by its place in the table");
 } // namespace
 
-const std::array<BonusTrigger, kBonusButtons> &bonusTriggers()
+const std::array<BonusRule, kBonusCount> &bonusRules()
 {
-    return kTriggers;
+    return kRules;
 }
 
-const std::array<BonusEffect, kBonusButtons> &bonusEffects()
+const BonusRule &bonusRule(Bonus bonus)
 {
-    return kEffects;
-}
-
-std::optional<BonusEffect> bonusEffectFor(int button)
-{
-    for (const BonusEffect &effect : kEffects)
-        if (effect.button == button)
-            return effect;
-    return std::nullopt;
+    return kRules[bonusIndex(bonus)];
 }
 
 void bonusInvert(Board &board, int firstCell, int lastCell)

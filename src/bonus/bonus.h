@@ -1,42 +1,63 @@
-// The ten bonus triggers and what each bonus does, free of any window.
+// The ten bonuses: when each one's button appears and what a click on it does, free of any window.
 #pragma once
 
 #include "board/board.h"
+#include "colours/colours.h"
 
-#include <cstdint>
 #include <array>
-#include <optional>
 
 namespace ruk {
 
+// Each bonus by what it does. Cells are counted column by column, so the
+// first "half" is cells 1 to 41 (columns 1 to 4 and the top five cells of
+// column 5) and the second half cells 42 to 81.
+enum class Bonus {
+    InvertBoard,
+    InvertFirstHalf,
+    InvertSecondHalf,
+    CyanLetters,
+    RedLetters,
+    WhiteLetters,
+    MagentaLetters,
+    PinkLetters,
+    GreenLetters,
+    RemoveBackground,
+};
+inline constexpr int kBonusCount = 10;
+
 enum class WatchedCount { X, O };
 
+// A bonus appears when the count it watches, as the window shows it, stands
+// exactly at its value at one of its looks, every intervalMs.
 struct BonusTrigger {
-    int timer;          // TimerN of the main window
-    int intervalMs;
     WatchedCount count;
     int value;
-    int button;         // CommandN it shows
+    int intervalMs;
 };
-
-inline constexpr int kBonusButtons = 10;
-const std::array<BonusTrigger, kBonusButtons> &bonusTriggers();
 
 // A trigger fires only when the count it watches stands exactly at its value.
 constexpr bool triggerHolds(const BonusTrigger &trigger, int count) { return count == trigger.value; }
 
-enum class BonusKind { Invert, Colour, Picture };
+enum class BonusKind { InvertCells, ColourLetters, RemoveBackground };
 
 struct BonusEffect {
-    int button;
     BonusKind kind;
-    int firstCell = 0;  // Invert: inclusive cell range
+    int firstCell = 0;        // InvertCells: inclusive cell range
     int lastCell = 0;
-    std::uint32_t colour = 0; // Colour: the new letter colour, 0xAARRGGBB
+    Colour letterColour = 0;  // ColourLetters: the board's new letter colour
 };
 
-const std::array<BonusEffect, kBonusButtons> &bonusEffects();
-std::optional<BonusEffect> bonusEffectFor(int button);
+struct BonusRule {
+    Bonus bonus;
+    BonusTrigger trigger;
+    BonusEffect effect;
+};
+
+// One row per bonus, in the order of the Bonus values.
+const std::array<BonusRule, kBonusCount> &bonusRules();
+const BonusRule &bonusRule(Bonus bonus);
+// The bonus's place in bonusRules(), 0 to kBonusCount - 1.
+constexpr int bonusIndex(Bonus bonus) { return static_cast<int>(bonus); }
 
 // Inverts cells first..last by the bonus rule.
 void bonusInvert(Board &board, int firstCell, int lastCell);

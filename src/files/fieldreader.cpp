@@ -20,7 +20,25 @@ bool isLineEnd(int c)
     return c == kCr || c == kLf;
 }
 
+bool readsBackAsItself(const QByteArray &value)
+{
+    if (value.startsWith(kSpace) || value.startsWith(kQuote))
+        return false;
+    return !value.contains(kComma) && !value.contains(kCr) && !value.contains(kLf);
+}
+
 } // namespace
+
+QByteArray wholeField(const QByteArray &value)
+{
+    if (readsBackAsItself(value))
+        return value;
+    QByteArray field = value;
+    field.replace(kQuote, '\'');
+    if (readsBackAsItself(field))
+        return field;
+    return kQuote + field + kQuote;
+}
 
 std::optional<QByteArray> FieldReader::next(ReadFailure &failure)
 {

@@ -31,6 +31,13 @@ enum class ReadFailure {
     NotOpen,   // nothing open for reading
 };
 
+// The bytes to write on a line so that one read gives back exactly these bytes.
+// A value that reads back as itself as it stands (no comma, no line end, no
+// blank or double quote at its start) is returned unchanged. Any other is put
+// in double quotes; as a quoted field ends at the next double quote, those
+// inside it become apostrophes first (also where that alone does the job).
+QByteArray wholeField(const QByteArray &value);
+
 // Takes fields from a device, a chunk at a time, in code page bytes: leading
 // spaces skipped; a quoted field runs to the next double quote, line ends
 // included, and the rest up to the comma or line end is dropped (when the

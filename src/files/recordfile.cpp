@@ -209,9 +209,19 @@ bool TextRecordFile::openForInputDevice(std::unique_ptr<QIODevice> device)
 
 bool TextRecordFile::writeValue(const QString &text)
 {
+    return writeLine(wholeField(encodeRecordText(text)));
+}
+
+bool TextRecordFile::writeUnquoted(const QString &text)
+{
+    return writeLine(encodeRecordText(text));
+}
+
+bool TextRecordFile::writeLine(const QByteArray &value)
+{
     if (!d->output || d->writeFailed)
         return false;
-    const QByteArray bytes = encodeRecordText(text) + "\r\n";
+    const QByteArray bytes = value + "\r\n";
     if (d->budget >= 0 && bytes.size() > d->budget) {
         // The medium takes what fits and refuses the rest.
         d->output->write(bytes.constData(), d->budget);

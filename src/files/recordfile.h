@@ -51,8 +51,13 @@ public:
     // takes it over and closes it with itself.
     bool openForInputDevice(std::unique_ptr<QIODevice> device);
 
-    // Writes the text in code page 1250 and CR LF.
+    // Writes the text in code page 1250 and CR LF, so that it reads back as
+    // one field equal to it (see wholeField): a name with a comma stays one
+    // name. Every value that reads back as itself is written as it stands.
     bool writeValue(const QString &text);
+    // Writes the text as it stands: for the lines of a format whose blank at
+    // the start the reader is meant to drop.
+    bool writeUnquoted(const QString &text);
 
     // The next field, taken by the field rule (see FieldReader) and converted
     // from code page 1250: a quoted field runs to the next double quote, line
@@ -76,6 +81,8 @@ public:
     int lastError() const;
 
 private:
+    bool writeLine(const QByteArray &value);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -38,7 +38,7 @@ SaveStatus saveGame(const QString &path, const QStringList &cells)
         return error == ENOSPC || error == EDQUOT ? SaveStatus::WriteFailed
                                                   : SaveStatus::CannotCreate;
     }
-    bool written = file.writeValue(kTagLine) && file.writeValue(kVersionLine);
+    bool written = file.writeUnquoted(kTagLine) && file.writeUnquoted(kVersionLine);
     for (const QString &cell : cells)
         written = written && file.writeValue(cell);
     const bool closed = file.closeFile();

@@ -5,26 +5,12 @@
 
 namespace ruk {
 
-namespace {
-int bonusIndex(int button)
-{
-    const int index = button - GameParts::kFirstBonusButton;
-    return index >= 0 && index < kBonusButtons ? index : -1;
-}
-} // namespace
-
 Game::Game(QObject *parent) : QObject(parent) {}
 
 bool Game::countsCurrent() const
 {
     const int xCount = m_board.xCount();
     return m_xCount == xCount && m_oCount == oCountFor(xCount) && m_score == scoreFor(xCount);
-}
-
-bool Game::bonusShown(int button) const
-{
-    const int index = bonusIndex(button);
-    return index >= 0 && m_bonusShown[index];
 }
 
 void Game::report(GameParts parts)
@@ -40,25 +26,25 @@ void Game::clickEdgeButton(int number)
     report(GameParts::Cells);
 }
 
-void Game::clickBonus(int button)
+void Game::clickBonus(Bonus bonus)
 {
-    const std::optional<BonusEffect> effect = bonusEffectFor(button);
-    if (!effect || !bonusShown(button))
+    if (!bonusShown(bonus))
         return;
-    GameParts parts = GameParts::bonus(button);
-    m_bonusShown[bonusIndex(button)] = false;
-    switch (effect->kind) {
-    case BonusKind::Invert:
-        bonusInvert(m_board, effect->firstCell, effect->lastCell);
+    const BonusEffect &effect = bonusRule(bonus).effect;
+    GameParts parts = GameParts::bonus(bonus);
+    m_bonusShown[bonusIndex(bonus)] = false;
+    switch (effect.kind) {
+    case BonusKind::InvertCells:
+        bonusInvert(m_board, effect.firstCell, effect.lastCell);
         parts |= GameParts::Cells;
         break;
-    case BonusKind::Colour:
-        if (m_colour != effect->colour) {
-            m_colour = effect->colour;
+    case BonusKind::ColourLetters:
+        if (m_colour != effect.letterColour) {
+            m_colour = effect.letterColour;
             parts |= GameParts::LetterColour;
         }
         break;
-    case BonusKind::Picture:
+    case BonusKind::RemoveBackground:
         if (!m_backgroundTaken) {
             m_backgroundTaken = true;
             parts |= GameParts::Background;
@@ -68,7 +54,7 @@ void Game::clickBonus(int button)
     report(parts);
 }
 
-void Game::clickHiddenLabel()
+void Game::clickHiddenInverter()
 {
     bonusInvert(m_board, 1, kCells);
     report(GameParts::Cells);
@@ -82,29 +68,28 @@ void Game::load(const Board &board)
     report(GameParts::Cells);
 }
 
-void Game::showBonus(int button)
+void Game::showBonus(Bonus bonus)
 {
-    const int index = bonusIndex(button);
-    if (index < 0 || m_bonusShown[index])
+    if (bonusShown(bonus))
         return;
-    m_bonusShown[index] = true;
-    report(GameParts::bonus(button));
+    m_bonusShown[bonusIndex(bonus)] = true;
+    report(GameParts::bonus(bonus));
 }
 
-void Game::tickX()
+void Game::tickXCount()
 {
-    // The scratch count ends each tick at the full count, and the shown one takes it over.
+    // The running count ends each tick at the full count, and the shown one takes it over.
     const int count = m_board.xCount();
     GameParts parts;
-    if (m_scratch != count)
-        parts |= GameParts::Scratch;
+    if (m_runningXCount != count)
+        parts |= GameParts::RunningXCount;
     if (m_xCount != count)
         parts |= GameParts::XCount;
-    m_scratch = m_xCount = count;
+    m_runningXCount = m_xCount = count;
     report(parts);
 }
 
-void Game::tickTimer1()
+void Game::tickCountFollow()
 {
     // Derived from the X count as shown, not from the board: it trails by a tick.
     const int oCount = oCountFor(m_xCount);
@@ -119,28 +104,30 @@ void Game::tickTimer1()
     report(parts);
 }
 
-void Game::tickTrigger(const BonusTrigger &trigger)
+void Game::tickBonusTrigger(Bonus bonus)
 {
+    const BonusTrigger &trigger = bonusRule(bonus).trigger;
     const int count = trigger.count == WatchedCount::X ? m_xCount : m_oCount;
     if (triggerHolds(trigger, count))
-        showBonus(trigger.button);
+        showBonus(bonus);
 }
 
-GameParts Game::readByX()
+GameParts Game::readByXCount()
 {
     return GameParts::Cells;
 }
 
-GameParts Game::readByTimer1()
+GameParts Game::readByCountFollow()
 {
     return GameParts::XCount;
 }
 
-GameParts Game::readByTrigger(const BonusTrigger &trigger)
+GameParts Game::readByBonusTrigger(Bonus bonus)
 {
     // Its own button too: once a click hides it, the same count shows it again.
-    return GameParts(trigger.count == WatchedCount::X ? GameParts::XCount : GameParts::OCount)
-           | GameParts::bonus(trigger.button);
+    const WatchedCount count = bonusRule(bonus).trigger.count;
+    return GameParts(count == WatchedCount::X ? GameParts::XCount : GameParts::OCount)
+           | GameParts::bonus(bonus);
 }
 
 } // namespace ruk

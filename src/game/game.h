@@ -1,8 +1,14 @@
 // One game as the main window shows it: cells, counts as shown, bonuses, letter colour, background.
 #pragma once
 
+// What belongs here and what in the main window: whatever a saved game, the
+// score or a bonus trigger can depend on lives in the model; what only the
+// screen shows (fonts, places, the blinking credit line, announcements) lives
+// in the window.
+
 #include "board/board.h"
 #include "bonus/bonus.h"
+#include "colours/colours.h"
 
 #include <QObject>
 #include <array>
@@ -16,7 +22,7 @@ class GameParts {
 public:
     enum Part : std::uint32_t {
         Cells = 1u << 0,
-        Scratch = 1u << 1,  // the X count in the making, under the arrow buttons
+        RunningXCount = 1u << 1,  // the X count in the making, under the arrow buttons
         XCount = 1u << 2,
         OCount = 1u << 3,
         Score = 1u << 4,
@@ -26,11 +32,11 @@ public:
 
     constexpr GameParts() = default;
     constexpr GameParts(Part part) : m_bits(part) {}
-    // Whether the bonus button CommandN is shown.
-    static constexpr GameParts bonus(int button)
+    // Whether the bonus's button is shown.
+    static constexpr GameParts bonus(Bonus bonus)
     {
         GameParts parts;
-        parts.m_bits = 1u << (kFirstBonusBit + button - kFirstBonusButton);
+        parts.m_bits = 1u << (kFirstBonusBit + bonusIndex(bonus));
         return parts;
     }
 
@@ -46,10 +52,9 @@ public:
     constexpr bool isEmpty() const { return m_bits == 0; }
     constexpr bool operator==(const GameParts &) const = default;
 
-    static constexpr int kFirstBonusButton = 40;
-
 private:
     static constexpr int kFirstBonusBit = 8;
+    static_assert(kFirstBonusBit + kBonusCount <= 32);
     std::uint32_t m_bits = 0;
 };
 
@@ -59,44 +64,44 @@ private:
 class Game : public QObject {
     Q_OBJECT
 public:
-    static constexpr std::uint32_t kStartColour = 0xFFFFFF00; // yellow letters
-
     explicit Game(QObject *parent = nullptr);
 
     const Board &board() const { return m_board; }
     // The counts as the window shows them, which trail the board: they start
     // from the designed values and follow the board only as the count timers tick.
-    int scratchCount() const { return m_scratch; }
+    int runningXCount() const { return m_runningXCount; }
     int xCount() const { return m_xCount; }
     int oCount() const { return m_oCount; }
     int score() const { return m_score; }
     // The shown counts agree with the board.
     bool countsCurrent() const;
-    bool bonusShown(int button) const;
-    std::uint32_t letterColour() const { return m_colour; }
+    bool bonusShown(Bonus bonus) const { return m_bonusShown[bonusIndex(bonus)]; }
+    Colour letterColour() const { return m_colour; }
     bool backgroundTaken() const { return m_backgroundTaken; }
 
     // Inputs.
     void clickEdgeButton(int number);
     // A bonus acts only while it is shown, and hides itself.
-    void clickBonus(int button);
-    // The hidden corner: an inverting bonus that is always there.
-    void clickHiddenLabel();
+    void clickBonus(Bonus bonus);
+    // The hidden inverter in the window's corner: like the whole-board bonus,
+    // but always there.
+    void clickHiddenInverter();
     // Replaces the 81 cell texts, whatever they hold; nothing else changes.
     void load(const Board &board);
     // Shows a bonus button, as its trigger does.
-    void showBonus(int button);
+    void showBonus(Bonus bonus);
 
-    // One tick per timer.
-    void tickX();
-    void tickTimer1();
-    void tickTrigger(const BonusTrigger &trigger);
+    // One tick per timer: the X count takes in the board, the O count and
+    // the score follow the X count as shown, a bonus trigger looks at its count.
+    void tickXCount();
+    void tickCountFollow();
+    void tickBonusTrigger(Bonus bonus);
 
     // What each tick reads: while none of it has changed since the tick last
     // ran, running it again could change nothing.
-    static GameParts readByX();
-    static GameParts readByTimer1();
-    static GameParts readByTrigger(const BonusTrigger &trigger);
+    static GameParts readByXCount();
+    static GameParts readByCountFollow();
+    static GameParts readByBonusTrigger(Bonus bonus);
 
 signals:
     void changed(ruk::GameParts parts);
@@ -106,12 +111,12 @@ private:
 
     Board m_board;
     // What the window shows before its count timers first tick.
-    int m_scratch = 0;
+    int m_runningXCount = 0;
     int m_xCount = 1;
     int m_oCount = 0;
     int m_score = 0;
-    std::array<bool, kBonusButtons> m_bonusShown{};
-    std::uint32_t m_colour = kStartColour;
+    std::array<bool, kBonusCount> m_bonusShown{};
+    Colour m_colour = colours::kLettersAtStart;
     bool m_backgroundTaken = false;
 };
 

@@ -135,6 +135,22 @@ QList<QStringList> programAlternatives(const QString &name)
     return alternativesTable().value(baseName(name).toLower());
 }
 
+QStringList systemInformationTools()
+{
+    return {QStringLiteral("hardinfo"),           QStringLiteral("kinfocenter"),
+            QStringLiteral("gnome-system-monitor"), QStringLiteral("plasma-systemmonitor"),
+            QStringLiteral("mate-system-monitor"), QStringLiteral("ksysguard"),
+            QStringLiteral("xfce4-taskmanager")};
+}
+
+QString installedSystemInformationTool()
+{
+    for (const QString &tool : systemInformationTools())
+        if (!findProgram(tool).isEmpty())
+            return tool;
+    return {};
+}
+
 QString quotedProgram(const QString &path)
 {
     QString inner = path;

@@ -30,6 +30,12 @@ QString findProgram(const QString &name);
 // Empty for names the table does not know.
 QList<QStringList> programAlternatives(const QString &name);
 
+// Desktop programs that show what the computer is made of, in order of
+// preference: they stand in for the old system's information tool.
+QStringList systemInformationTools();
+// The first of them that is installed, by its name; empty when none is.
+QString installedSystemInformationTool();
+
 // Makes a single program of a path or name that may hold blanks or quotes,
 // so the split in startProgram gives it back unchanged.
 QString quotedProgram(const QString &path);

@@ -112,9 +112,45 @@ void TimerHub::useVirtualTime()
     m_virtual = true;
 }
 
+void TimerHub::useManualClock()
+{
+    Q_ASSERT(m_timers.empty());
+    if (QTimer *timer = alarm())
+        timer->stop();
+    m_virtual = false;
+    m_manual = true;
+    m_now = 0;
+    m_alarmAt = -1;
+}
+
+void TimerHub::useRealClock()
+{
+    Q_ASSERT(m_timers.empty());
+    m_manual = false;
+    m_alarmAt = -1;
+}
+
+void TimerHub::delay(qint64 ms)
+{
+    Q_ASSERT(m_manual);
+    m_now += ms;
+}
+
+void TimerHub::runFor(qint64 ms)
+{
+    Q_ASSERT(m_manual);
+    const qint64 target = m_now + ms;
+    while (m_alarmAt >= 0 && m_alarmAt <= target) {
+        m_now = std::max(m_now, m_alarmAt);
+        m_alarmAt = -1;
+        serveDue();
+    }
+    m_now = target;
+}
+
 qint64 TimerHub::clockNs() const
 {
-    if (m_virtual)
+    if (m_virtual || m_manual)
         return m_now * kNsPerMs;
     return m_clock.nsecsElapsed();
 }
@@ -185,11 +221,13 @@ qint64 TimerHub::servedBy(const Timer *timer, qint64 now)
 
 void TimerHub::serveDue()
 {
-    const qint64 now = clockNs();
+    // A pass serves what was due when it began, each timer once at most, so
+    // however long the handlers run it ends and lets the window breathe.
+    const qint64 began = clockNs();
     for (;;) {
         Timer *next = nullptr;
         for (Timer *timer : m_timers) {
-            if (!timer->m_running || timer->m_due > servedBy(timer, now) || timer->asleep())
+            if (!timer->m_running || timer->m_due > servedBy(timer, began) || timer->asleep())
                 continue;
             if (!next || timer->m_due < next->m_due
                 || (timer->m_due == next->m_due && timer->m_order < next->m_order))
@@ -200,8 +238,11 @@ void TimerHub::serveDue()
         const qint64 due = next->m_due;
         // However late the alarm woke (a long handler, a busy machine), the
         // timer ticks once now for all the due times it missed, then keeps its
-        // phase: late ticks are not stored up, nor are they lost.
-        next->m_due = next->phaseAtOrAfter(servedBy(next, now) + 1);
+        // phase: late ticks are not stored up, nor are they lost. "Now" is read
+        // again for each timer: an earlier handler of this pass may have run
+        // long, and a next due time taken from the pass's start could already
+        // have passed, giving a second tick before its time.
+        next->m_due = next->phaseAtOrAfter(servedBy(next, clockNs()) + 1);
         m_serving = due;
         if (next->mayChangeSomething())
             next->fire();
@@ -212,20 +253,10 @@ void TimerHub::serveDue()
 
 void TimerHub::schedule()
 {
-    if (m_virtual)
+    if (m_virtual || (!m_manual && !QCoreApplication::instance()))
         return;
-    QTimer *timer = alarm();
-    if (!timer) {
-        if (!QCoreApplication::instance())
-            return;
-        timer = new QTimer(QCoreApplication::instance());
-        timer->setTimerType(Qt::PreciseTimer);
-        timer->setSingleShot(true);
-        QObject::connect(timer, &QTimer::timeout, [this] { serveDue(); });
-        alarm() = timer;
-    }
     if (isHeld()) {
-        timer->stop();
+        setAlarm(-1);
         return;
     }
     const qint64 now = clockNs();
@@ -245,11 +276,31 @@ void TimerHub::schedule()
         earliest = std::min(earliest, due - (servedBy(candidate, now) - now));
     }
     if (earliest == std::numeric_limits<qint64>::max()) {
-        timer->stop();
+        setAlarm(-1);
         return;
     }
-    const qint64 wait = earliest <= now ? 0 : (earliest - now + kNsPerMs - 1) / kNsPerMs;
-    timer->start(static_cast<int>(std::min<qint64>(wait, std::numeric_limits<int>::max())));
+    setAlarm(earliest <= now ? 0 : (earliest - now + kNsPerMs - 1) / kNsPerMs);
+}
+
+// Rings in waitMs milliseconds; a negative wait turns the alarm off.
+void TimerHub::setAlarm(qint64 waitMs)
+{
+    if (m_manual) {
+        m_alarmAt = waitMs < 0 ? -1 : m_now + waitMs;
+        return;
+    }
+    QTimer *timer = alarm();
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, [this] { serveDue(); });
+        alarm() = timer;
+    }
+    if (waitMs < 0)
+        timer->stop();
+    else
+        timer->start(static_cast<int>(std::min<qint64>(waitMs, std::numeric_limits<int>::max())));
 }
 
 void TimerHub::released()

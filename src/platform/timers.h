@@ -33,6 +33,8 @@ public:
 
     int interval() const { return m_interval; }
     bool isRunning() const { return m_running; }
+    // Hub time of the next tick not yet served, ns.
+    qint64 dueNs() const { return m_due; }
     void stop();
 
     // From now on the tick runs only after changed(); its first tick always runs.
@@ -78,6 +80,20 @@ public:
     // Runs every tick that falls due within the next ms milliseconds, in time order.
     void advance(qint64 ms);
 
+    // The real clock's way of serving (one alarm, sleeping timers, holds) on a
+    // clock that only the caller moves, for tests; while no timer exists.
+    void useManualClock();
+    void useRealClock();
+    // The manual clock moves on with the alarm not looked at, as while a
+    // handler runs long or the machine keeps the program waiting.
+    void delay(qint64 ms);
+    // The manual clock moves on, the alarm ringing at each time it is set for.
+    void runFor(qint64 ms);
+
+    // Hub time, ns: the monotonic clock since the first timer was made (the
+    // test's clock under virtual or manual time).
+    qint64 clockNs() const;
+
     void stopAll();
 
     // While held (a handler waiting in a message box, say), ticks are dropped
@@ -104,14 +120,16 @@ private:
     void released();
 
     // Real time: one precise alarm, armed for the earliest tick that may change something.
-    qint64 clockNs() const;
     static qint64 servedBy(const Timer *timer, qint64 now);
     void schedule();
+    void setAlarm(qint64 waitMs);
     void serveDue();
 
     std::vector<Timer *> m_timers;
     bool m_virtual = false;
-    qint64 m_now = 0;   // virtual time, ms
+    bool m_manual = false;
+    qint64 m_now = 0;   // virtual or manual time, ms
+    qint64 m_alarmAt = -1; // manual time the alarm is set for, ms; -1 when off
     int m_holds = 0;
     quint64 m_created = 0;
     qint64 m_serving = -1; // due time being served, ns

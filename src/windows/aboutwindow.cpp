@@ -1,8 +1,7 @@
-// About window design table and handlers; the registry lookup of the information tool.
+// About window design table and handlers; "System Info..." starts the system information tool.
 #include "aboutwindow.h"
 #include "background.h"
-#include "colours.h"
-#include "platform/filetest.h"
+#include "colours/colours.h"
 #include "platform/messagebox.h"
 #include "platform/programs.h"
 #include "platform/windowmanager.h"
@@ -26,23 +25,11 @@ const QString kDisclaimerLabel = QStringLiteral("lblDisclaimer");
 const QString kBackground = QStringLiteral("Image2");
 const QString kBlinkTimer = QStringLiteral("Timer1");
 
-// Query and set values, create and list sub-keys, be notified, create links
-// and read the key's security: the rights the lookup has always asked for.
-constexpr quint32 kLookupRights = platform::kKeyQueryValue | platform::kKeySetValue
-                                  | platform::kKeyCreateSubKey | platform::kKeyListSubKeys
-                                  | platform::kKeyNotify | platform::kKeyCreateLink
-                                  | platform::kKeyReadSecurity;
-static_assert(kLookupRights == 0x2003F);
-constexpr int kValueBufferSize = 1024;
-
-const QString kToolKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
-const QString kToolFolderKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
-
 ControlDesign whiteLabel(const QString &name, const QString &caption, int x, int y, int width,
                          int height, const QString &description)
 {
-    return {.kind = Label{}, .name = name, .caption = caption, .x = x,
-            .y = y, .width = width, .height = height, .fore = kWhite, .description = description};
+    return {.kind = Label{}, .name = name, .caption = caption, .x = x, .y = y, .width = width,
+            .height = height, .fore = colours::kAboutText, .description = description};
 }
 } // namespace
 
@@ -75,7 +62,7 @@ const QString AboutWindow::windowName = QStringLiteral("frmAbout");
 
 platform::FormDesign AboutWindow::design()
 {
-    platform::FormDesign form{.name = windowName, .caption = caption(), .back = kDarkBlue,
+    platform::FormDesign form{.name = windowName, .caption = caption(), .back = colours::kAboutBack,
                               .x = 2340, .y = 1935, .width = 4920, .height = 3645,
                               .inTaskbar = false,
                               .controlBox = false, .minButton = false, .maxButton = false};
@@ -179,59 +166,13 @@ void AboutWindow::blinkCaption()
         setWindowTitle(caption());
 }
 
-bool getKeyValue(platform::RegistryRoot root, const QString &keyPath, const QString &valueName,
-                 QString &text)
-{
-    platform::RegistryKey key = 0;
-    const auto notFound = [&] {
-        text.clear();
-        platform::closeRegistryKey(key);
-        return false;
-    };
-    if (platform::openRegistryKey(root, keyPath, kLookupRights, &key) != platform::kRegistryOk)
-        return notFound();
-    QByteArray buffer(kValueBufferSize, '\0');
-    quint32 type = 0;
-    auto size = static_cast<quint32>(buffer.size());
-    if (platform::queryRegistryValue(key, valueName, &type, buffer.data(), &size)
-        != platform::kRegistryOk)
-        return notFound();
-    QByteArray data = buffer.left(static_cast<qsizetype>(size));
-    if (data.endsWith('\0'))
-        data.chop(1);
-    if (type == platform::kRegistryString) {
-        text = QString::fromUtf8(data);
-    } else if (type == platform::kRegistryDoubleWord) {
-        // The bytes come lowest first, so the digits are read last first.
-        text = QStringLiteral("&h");
-        for (auto byte = data.crbegin(); byte != data.crend(); ++byte)
-            text += QStringLiteral("%1").arg(static_cast<uchar>(*byte), 2, 16, QLatin1Char('0')).toUpper();
-    }
-    platform::closeRegistryKey(key);
-    return true;
-}
-
 void startSysInfo(QWidget *parent)
 {
-    QString commandLine;
-    if (getKeyValue(platform::RegistryRoot::LocalMachine, kToolKey, QStringLiteral("PATH"),
-                    commandLine)) {
-        // Found is final: a tool that will not start is not looked for elsewhere.
-        if (!platform::startProgram(commandLine))
-            platform::showMessage(parent, kSysInfoUnavailable);
-        return;
-    }
-    if (getKeyValue(platform::RegistryRoot::LocalMachine, kToolFolderKey,
-                    QStringLiteral("MSINFO"), commandLine)) {
-        // The folder holds the old system's tool by its fixed file name.
-        const QString path = commandLine + QStringLiteral("/MSINFO32.EXE");
-        if (!platform::fileTest(path).isEmpty()) {
-            if (!platform::startProgram(platform::quotedProgram(path)))
-                platform::showMessage(parent, kSysInfoUnavailable);
-            return;
-        }
-    }
-    platform::showMessage(parent, kSysInfoUnavailable);
+    // Only the first installed tool is tried: one that will not start is not
+    // replaced by the next.
+    const QString tool = platform::installedSystemInformationTool();
+    if (tool.isEmpty() || !platform::startProgram(tool))
+        platform::showMessage(parent, kSysInfoUnavailable);
 }
 
 } // namespace ruk

@@ -1,8 +1,7 @@
-// The About window, and the lookup that finds and starts the system information tool.
+// The About window, and the start of the system information tool.
 #pragma once
 
 #include "platform/form.h"
-#include "platform/registry.h"
 
 namespace ruk {
 
@@ -33,14 +32,8 @@ private:
     void blinkCaption();
 };
 
-// Reads one registry value. Found: true, and a text value becomes its text,
-// a double word "&h" and its hexadecimal digits; a value of any other type
-// leaves the text as it was. Not found: false, and the text is emptied.
-bool getKeyValue(platform::RegistryRoot root, const QString &keyPath, const QString &valueName,
-                 QString &text);
-
-// Starts the system information tool the registry names, or tells the
-// player in a message box that there is none.
+// Starts the first installed system information tool, or tells the player
+// in a message box that there is none or that it would not start.
 void startSysInfo(QWidget *parent);
 
 inline const QString kSysInfoUnavailable =

@@ -1,6 +1,6 @@
 // Clock design table and handlers.
 #include "clockwindow.h"
-#include "colours.h"
+#include "colours/colours.h"
 #include "files/clocktext.h"
 #include "platform/windowmanager.h"
 
@@ -51,16 +51,16 @@ platform::FormDesign ClockWindow::design()
          .tooltip = QStringLiteral("Pryč s tímto oknem."),
          .description = QStringLiteral("Zavře hodiny.")},
         {.kind = Label{}, .name = kTimeLabel, .caption = QStringLiteral("11:11:11"),
-         .x = 720, .y = 1080, .width = 3735, .height = 255, .fore = kYellow, .font = kLabelFont,
+         .x = 720, .y = 1080, .width = 3735, .height = 255, .fore = colours::kClockValues, .font = kLabelFont,
          .description = QStringLiteral("Přesný čas: hodiny, minuty a sekundy.")},
         {.kind = Label{}, .name = kDateLabel, .caption = QStringLiteral("5-5-555"),
-         .x = 720, .y = 360, .width = 3855, .height = 375, .fore = kYellow, .font = kLabelFont,
+         .x = 720, .y = 360, .width = 3855, .height = 375, .fore = colours::kClockValues, .font = kLabelFont,
          .description = QStringLiteral("Dnešní datum: měsíc, den a rok.")},
         {.kind = Label{}, .name = kTimeCaption, .caption = QStringLiteral("Čas:"),
-         .x = 720, .y = 720, .width = 3855, .height = 375, .fore = kRed, .font = kLabelFont,
+         .x = 720, .y = 720, .width = 3855, .height = 375, .fore = colours::kClockCaptions, .font = kLabelFont,
          .description = QStringLiteral("Popisek času.")},
         {.kind = Label{}, .name = kDateCaption, .caption = QStringLiteral("Datum:"),
-         .x = 720, .y = 120, .width = 3735, .height = 495, .fore = kRed, .font = kLabelFont,
+         .x = 720, .y = 120, .width = 3735, .height = 495, .fore = colours::kClockCaptions, .font = kLabelFont,
          .tooltip = QStringLiteral("Text"), .description = QStringLiteral("Popisek data.")},
         {.kind = Picture{.picture = QStringLiteral(":/pictures/starfield.png"), .stretch = true},
          .name = kStarfield, .x = 0, .y = 0, .width = 4725, .height = 2205,

@@ -1,7 +1,7 @@
 // Save and load dialogs: the lists help find a folder and a name, "Ok" hands that file to the saved-game file.
 #include "filedialogs.h"
 #include "background.h"
-#include "colours.h"
+#include "colours/colours.h"
 #include "currentgame.h"
 #include "files/savedgame.h"
 #include "game/game.h"
@@ -85,7 +85,7 @@ QString loadFailure(const QString &path, LoadStatus status)
 
 platform::FormDesign FileDialog::design(const FileDialogLook &look)
 {
-    platform::FormDesign form{.name = look.name, .caption = look.caption, .back = kYellow,
+    platform::FormDesign form{.name = look.name, .caption = look.caption, .back = colours::kFileDialogBack,
                               .x = 3735, .y = 3435, .width = 6210, .height = 1890,
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
@@ -96,7 +96,7 @@ platform::FormDesign FileDialog::design(const FileDialogLook &look)
          .x = 4680, .y = 120, .width = 1335, .height = 375, .tooltip = look.okTooltip,
          .description = look.okDescription},
         {.kind = TextBox{}, .name = kNameBox, .caption = QStringLiteral("Pozice.sav"), .x = 120,
-         .y = 120, .width = 2175, .height = 285, .back = kWhite, .tooltip = look.textTooltip,
+         .y = 120, .width = 2175, .height = 285, .back = colours::kFileNameBoxBack, .tooltip = look.textTooltip,
          .accessibleName = QStringLiteral("Název souboru"), .description = look.textDescription},
         {.kind = FileList{.pattern = QStringLiteral("*.sav")}, .name = kFileList, .x = 120, .y = 480,
          .width = 2175, .height = 1260,

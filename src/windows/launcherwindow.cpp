@@ -1,7 +1,7 @@
 // Launcher design table and handlers: each button starts one command line and ignores a failure.
 #include "launcherwindow.h"
 #include "background.h"
-#include "colours.h"
+#include "colours/colours.h"
 #include "platform/programs.h"
 #include "platform/windowmanager.h"
 
@@ -66,12 +66,12 @@ const QString LauncherWindow::windowName = QStringLiteral("Form7");
 platform::FormDesign LauncherWindow::design()
 {
     platform::FormDesign form{.name = windowName, .caption = QStringLiteral("Kolbar"),
-                              .back = kYellow, .x = 4350, .y = 1575, .width = 2265,
+                              .back = colours::kLauncherBack, .x = 4350, .y = 1575, .width = 2265,
                               .height = 6030, .inTaskbar = false,
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls.push_back({.kind = Label{}, .name = kTitleLabel,
                              .caption = QStringLiteral("Spustit:"), .x = kButtonLeft, .y = 0,
-                             .width = 1935, .height = 255, .fore = kWhite,
+                             .width = 1935, .height = 255, .fore = colours::kLauncherTitle,
                              .font = {platform::kSansSerif, 12},
                              .description = QStringLiteral("Nadpis nad tlačítky, která "
                                                            "spouštějí programy.")});

@@ -82,10 +82,10 @@ void MainWindow::connectWindowButtons()
 
 void MainWindow::connectBonuses()
 {
-    for (const BonusEffect &effect : bonusEffects())
-        connect(bonusButton(effect.button), &QPushButton::clicked, m_game,
-                [game = m_game, number = effect.button] { game->clickBonus(number); });
-    connect(hiddenSpot(), &platform::ClickLabel::clicked, m_game, &Game::clickHiddenLabel);
+    for (const BonusRule &rule : bonusRules())
+        connect(bonusButton(rule.bonus), &QPushButton::clicked, m_game,
+                [game = m_game, bonus = rule.bonus] { game->clickBonus(bonus); });
+    connect(hiddenInverter(), &platform::ClickLabel::clicked, m_game, &Game::clickHiddenInverter);
 }
 
 void MainWindow::watchTimers()
@@ -97,21 +97,21 @@ void MainWindow::watchTimers()
         timer->watchChanges();
         m_readers.emplace_back(timer, reads);
     };
-    sleepy(xCountTimer(), Game::readByX());
-    sleepy(countFollowTimer(), Game::readByTimer1());
-    for (const BonusTrigger &trigger : bonusTriggers())
-        sleepy(triggerTimer(trigger.timer), Game::readByTrigger(trigger));
+    sleepy(xCountTimer(), Game::readByXCount());
+    sleepy(countFollowTimer(), Game::readByCountFollow());
+    for (const BonusRule &rule : bonusRules())
+        sleepy(triggerTimer(rule.bonus), Game::readByBonusTrigger(rule.bonus));
 }
 
 void MainWindow::tickXCount()
 {
-    m_game->tickX();
+    m_game->tickXCount();
     reportLatency();
 }
 
 void MainWindow::tickCountFollow()
 {
-    m_game->tickTimer1();
+    m_game->tickCountFollow();
     reportLatency();
 }
 
@@ -126,8 +126,8 @@ void MainWindow::render(GameParts parts)
 {
     if (parts.meets(GameParts::Cells))
         showCells();
-    if (parts.meets(GameParts::Scratch))
-        platform::setCaption(m_scratch, numberText(m_game->scratchCount()));
+    if (parts.meets(GameParts::RunningXCount))
+        platform::setCaption(m_runningXCount, numberText(m_game->runningXCount()));
     if (parts.meets(GameParts::XCount))
         platform::setCaption(m_xCount, numberText(m_game->xCount()));
     if (parts.meets(GameParts::OCount))
@@ -139,9 +139,9 @@ void MainWindow::render(GameParts parts)
             platform::setForeColour(cellLabel, m_game->letterColour());
     if (parts.meets(GameParts::Background) && m_game->backgroundTaken())
         background()->move(platform::twipsPoint(kPictureBonusPlace, kPictureBonusPlace));
-    for (const BonusEffect &effect : bonusEffects())
-        if (parts.meets(GameParts::bonus(effect.button)))
-            showBonus(effect.button);
+    for (const BonusRule &rule : bonusRules())
+        if (parts.meets(GameParts::bonus(rule.bonus)))
+            showBonus(rule.bonus);
 }
 
 void MainWindow::showCells()
@@ -150,17 +150,17 @@ void MainWindow::showCells()
         platform::setCaption(cell(number), m_game->board().mark(number));
 }
 
-void MainWindow::showBonus(int number)
+void MainWindow::showBonus(Bonus bonus)
 {
-    QPushButton *bonus = bonusButton(number);
-    const bool shown = m_game->bonusShown(number);
-    if (shown == !bonus->isHidden())
+    QPushButton *control = bonusButton(bonus);
+    const bool shown = m_game->bonusShown(bonus);
+    if (shown == !control->isHidden())
         return;
-    bonus->setVisible(shown);
+    control->setVisible(shown);
     // A bonus may well show behind another; the reader says so either way.
     if (shown)
         m_announcer->announce(QStringLiteral("Nový bonus: %1. %2")
-                                  .arg(bonus->text(), bonus->accessibleDescription()));
+                                  .arg(control->text(), control->accessibleDescription()));
 }
 
 void MainWindow::clickEdgeButton(int number)

@@ -39,8 +39,8 @@ public:
     // The board: cells 1 to 81, column by column, and the 40 arrow buttons round it.
     QLabel *cell(int number) const { return m_cells.at(number - 1); }
     QPushButton *edgeButton(int number) const;
-    // A bonus by its button number (40 to 49), and the empty place they show on.
-    QPushButton *bonusButton(int number) const;
+    // A bonus's button, and the empty place they all show on.
+    QPushButton *bonusButton(Bonus bonus) const;
     QPushButton *bonusPlace() const;
 
     QPushButton *helpButton() const;
@@ -55,7 +55,7 @@ public:
     QPushButton *aboutButton() const;
     QPushButton *quitButton() const;
 
-    QLabel *scratchCountLabel() const { return m_scratch; }
+    QLabel *runningXCountLabel() const { return m_runningXCount; }
     QLabel *xCountLabel() const { return m_xCount; }
     QLabel *oCountLabel() const { return m_oCount; }
     QLabel *scoreLabel() const { return m_score; }
@@ -63,15 +63,16 @@ public:
     QLabel *oCaptionLabel() const;
     QLabel *scoreCaptionLabel() const;
     QLabel *creditLabel() const;
-    platform::ClickLabel *hiddenSpot() const;
+    // The invisible spot in the bottom right corner that inverts the whole board.
+    platform::ClickLabel *hiddenInverter() const;
     QLabel *logo() const;
     QLabel *background() const;
     platform::MediaPlayerControl *musicPlayer() const;
 
-    // The count timers, the bonus triggers (by their timer number) and the credit line's blink.
+    // The count timers, each bonus's trigger and the credit line's blink.
     platform::Timer *xCountTimer() const;
     platform::Timer *countFollowTimer() const;
-    platform::Timer *triggerTimer(int number) const;
+    platform::Timer *triggerTimer(Bonus bonus) const;
     platform::Timer *blinkTimer() const;
 
     // The game this window shows; it lives and dies with the window.
@@ -94,7 +95,7 @@ private:
     void clickEdgeButton(int number);
     void render(GameParts parts);
     void showCells();
-    void showBonus(int button);
+    void showBonus(Bonus bonus);
     void wakeReaders(GameParts parts);
 
     void tickXCount();
@@ -106,7 +107,7 @@ private:
     // The cells and the counts change with every move, so they are looked up
     // once rather than by name each time.
     std::array<QLabel *, kCells> m_cells{};
-    QLabel *m_scratch = nullptr;
+    QLabel *m_runningXCount = nullptr;
     QLabel *m_xCount = nullptr;
     QLabel *m_oCount = nullptr;
     QLabel *m_score = nullptr;

@@ -2,7 +2,7 @@
 #include "mainwindow.h"
 #include "background.h"
 #include "board/edgebuttons.h"
-#include "colours.h"
+#include "colours/colours.h"
 #include "platform/controls.h"
 #include "platform/mediaplayer.h"
 
@@ -40,13 +40,13 @@ const QString kQuitButton = QStringLiteral("Command50");
 const QString kBonusPlace = QStringLiteral("Command59");
 const QString kXCaptionLabel = QStringLiteral("Label82");
 const QString kXCountLabel = QStringLiteral("Label83");
-const QString kScratchCountLabel = QStringLiteral("Label84");
+const QString kRunningXCountLabel = QStringLiteral("Label84");
 const QString kOCountLabel = QStringLiteral("Label85");
 const QString kOCaptionLabel = QStringLiteral("Label86");
 const QString kScoreCaptionLabel = QStringLiteral("Label88");
 const QString kScoreLabel = QStringLiteral("Label89");
 const QString kCreditLabel = QStringLiteral("Label91");
-const QString kHiddenSpot = QStringLiteral("Label92");
+const QString kHiddenInverter = QStringLiteral("Label92");
 const QString kBackground = QStringLiteral("Image1");
 const QString kLogo = QStringLiteral("Image2");
 const QString kMusicPlayer = QStringLiteral("MediaPlayer1");
@@ -54,20 +54,15 @@ const QString kXCountTimer = QStringLiteral("X");
 const QString kCountFollowTimer = QStringLiteral("Timer1");
 const QString kBlinkTimer = QStringLiteral("Timer13");
 
-// Cells 1 to 81, edge buttons 0 to 39, bonus buttons 40 to 49, bonus trigger timers.
+// Cells 1 to 81 and edge buttons 0 to 39.
 QString cellName(int number)
 {
     return QStringLiteral("Label") + QString::number(number);
 }
 
-QString commandName(int number)
+QString edgeButtonName(int number)
 {
     return QStringLiteral("Command") + QString::number(number);
-}
-
-QString triggerTimerName(int number)
-{
-    return QStringLiteral("Timer") + QString::number(number);
 }
 
 // The bonus place: eleven buttons on one spot, the topmost visible one wins.
@@ -75,11 +70,88 @@ constexpr int kBonusX = 4920;
 constexpr int kBonusY = 2280;
 constexpr int kBonusWidth = 2055;
 
-// The same caption may stand on several bonus buttons, so the description
-// tells them apart by what they do.
-ControlDesign bonusButton(const QString &name, const QString &caption, const QString &effect,
-                          int height, std::optional<QRgb> back, FontDesign font,
-                          ButtonStyle style = ButtonStyle::Standard)
+// A bonus button as designed, with the timer that looks out for its bonus.
+struct BonusButtonDesign {
+    Bonus bonus;
+    QString name;
+    QString triggerTimerName;
+    QString caption;
+    // The same caption may stand on several bonus buttons, so the description
+    // tells them apart by what they do.
+    QString effect;
+    int height = 375;
+    std::optional<QRgb> face;
+    FontDesign font;
+    ButtonStyle style = ButtonStyle::Standard;
+    // Made after the arrow buttons, as designed, where all others come before them.
+    bool afterEdgeButtons = false;
+};
+
+QString colourEffect(const char *colour)
+{
+    return QStringLiteral("Obarví všechna písmena na desce %1.").arg(QString::fromUtf8(colour));
+}
+
+// The bonus buttons in the order they are made: the first lies on top, and
+// the tab order takes them the same way.
+const std::array<BonusButtonDesign, kBonusCount> &bonusButtonDesigns()
+{
+    static const std::array<BonusButtonDesign, kBonusCount> designs = {{
+        {.bonus = Bonus::RemoveBackground, .name = QStringLiteral("Command49"),
+         .triggerTimerName = QStringLiteral("Timer11"), .caption = QStringLiteral("Uni Picture Bonus"),
+         .effect = QStringLiteral("Odebere z okna obrázek v pozadí, pozadí zčerná.")},
+        {.bonus = Bonus::GreenLetters, .name = QStringLiteral("Command48"),
+         .triggerTimerName = QStringLiteral("Timer10"), .caption = QStringLiteral("Barva Bonus"),
+         .effect = colourEffect("zeleně"), .height = 255, .face = colours::kGreenLettersButtonFace},
+        {.bonus = Bonus::PinkLetters, .name = QStringLiteral("Command47"),
+         .triggerTimerName = QStringLiteral("Timer9"), .caption = QStringLiteral("B a r v a    B o n u s"),
+         .effect = colourEffect("růžově"), .face = colours::kPinkLettersButtonFace,
+         .font = {kSansSerif, 8.25, false, false, true}},
+        {.bonus = Bonus::WhiteLetters, .name = QStringLiteral("Command45"),
+         .triggerTimerName = QStringLiteral("Timer7"), .caption = QStringLiteral("Barva Bonus"),
+         .effect = colourEffect("bíle"), .height = 360, .face = colours::kWhiteLettersButtonFace,
+         .font = {kSansSerif, 13.5, true}},
+        {.bonus = Bonus::RedLetters, .name = QStringLiteral("Command44"),
+         .triggerTimerName = QStringLiteral("Timer6"), .caption = QStringLiteral("Barva Bonus"),
+         .effect = colourEffect("červeně"), .face = colours::kRedLettersButtonFace,
+         .font = {kSansSerif, 13.5, false, true, true}, .style = ButtonStyle::Graphical},
+        {.bonus = Bonus::CyanLetters, .name = QStringLiteral("Command43"),
+         .triggerTimerName = QStringLiteral("Timer5"), .caption = QStringLiteral("Barva Bonus"),
+         .effect = colourEffect("azurově"), .face = colours::kCyanLettersButtonFace,
+         .font = {kSerif, 12, true, false, true}},
+        {.bonus = Bonus::InvertSecondHalf, .name = QStringLiteral("Command42"),
+         .triggerTimerName = QStringLiteral("Timer4"), .caption = QStringLiteral("Super Bonus č.2"),
+         .effect = QStringLiteral("Obrátí 40 polí: spodní čtyři pole sloupce 5 "
+                                  "a celé sloupce 6 až 9."),
+         .font = {kSansSerif, 9.75, true, false, true}},
+        {.bonus = Bonus::InvertFirstHalf, .name = QStringLiteral("Command41"),
+         .triggerTimerName = QStringLiteral("Timer3"), .caption = QStringLiteral("Super Bonus"),
+         .effect = QStringLiteral("Obrátí 41 polí: celé sloupce 1 až 4 "
+                                  "a horních pět polí sloupce 5."),
+         .font = {kSansSerif, 8.25, true, true}},
+        {.bonus = Bonus::InvertBoard, .name = QStringLiteral("Command40"),
+         .triggerTimerName = QStringLiteral("Timer2"), .caption = QStringLiteral("Prémie"),
+         .effect = QStringLiteral("Obrátí všechna pole na desce.")},
+        {.bonus = Bonus::MagentaLetters, .name = QStringLiteral("Command46"),
+         .triggerTimerName = QStringLiteral("Timer8"), .caption = QStringLiteral("Barva Bonus"),
+         .effect = colourEffect("purpurově"), .face = colours::kMagentaLettersButtonFace,
+         .font = {kSansSerif, 13.5, false, false, true}, .afterEdgeButtons = true},
+    }};
+    return designs;
+}
+
+const BonusButtonDesign &bonusButtonDesign(Bonus bonus)
+{
+    for (const BonusButtonDesign &design : bonusButtonDesigns())
+        if (design.bonus == bonus)
+            return design;
+    Q_UNREACHABLE();
+}
+
+// A button on the bonus place, hidden until its bonus shows.
+ControlDesign bonusPlaceButton(const QString &name, const QString &caption, const QString &effect,
+                               int height, std::optional<QRgb> back, FontDesign font,
+                               ButtonStyle style = ButtonStyle::Standard)
 {
     return {.kind = Button{.style = style}, .name = name, .caption = caption,
             .x = kBonusX, .y = kBonusY, .width = kBonusWidth, .height = height, .back = back,
@@ -87,37 +159,12 @@ ControlDesign bonusButton(const QString &name, const QString &caption, const QSt
             .description = effect + QStringLiteral(" Po použití bonus zmizí.")};
 }
 
-QString colourEffect(const char *colour)
+void addBonusButtons(std::vector<ControlDesign> &controls, bool afterEdgeButtons)
 {
-    return QStringLiteral("Obarví všechna písmena na desce %1.").arg(QString::fromUtf8(colour));
-}
-
-void addBonusButtonsAbove(std::vector<ControlDesign> &controls)
-{
-    const QString colour = QStringLiteral("Barva Bonus");
-    controls.push_back(bonusButton(commandName(49), QStringLiteral("Uni Picture Bonus"),
-                                   QStringLiteral("Odebere z okna obrázek v pozadí, pozadí zčerná."),
-                                   375, {}, {}));
-    controls.push_back(bonusButton(commandName(48), colour, colourEffect("zeleně"), 255, kGreen, {}));
-    controls.push_back(bonusButton(commandName(47), QStringLiteral("B a r v a    B o n u s"),
-                                   colourEffect("růžově"), 375, 0xFFFF80FF,
-                                   {kSansSerif, 8.25, false, false, true}));
-    controls.push_back(bonusButton(commandName(45), colour, colourEffect("bíle"), 360, kWhite,
-                                   {kSansSerif, 13.5, true}));
-    controls.push_back(bonusButton(commandName(44), colour, colourEffect("červeně"), 375, 0xFFE0E0E0,
-                                   {kSansSerif, 13.5, false, true, true}, ButtonStyle::Graphical));
-    controls.push_back(bonusButton(commandName(43), colour, colourEffect("azurově"), 375, kWhite,
-                                   {kSerif, 12, true, false, true}));
-    controls.push_back(bonusButton(commandName(42), QStringLiteral("Super Bonus č.2"),
-                                   QStringLiteral("Obrátí 40 polí: spodní čtyři pole sloupce 5 "
-                                                  "a celé sloupce 6 až 9."),
-                                   375, {}, {kSansSerif, 9.75, true, false, true}));
-    controls.push_back(bonusButton(commandName(41), QStringLiteral("Super Bonus"),
-                                   QStringLiteral("Obrátí 41 polí: celé sloupce 1 až 4 "
-                                                  "a horních pět polí sloupce 5."),
-                                   375, {}, {kSansSerif, 8.25, true, true}));
-    controls.push_back(bonusButton(commandName(40), QStringLiteral("Prémie"),
-                                   QStringLiteral("Obrátí všechna pole na desce."), 375, {}, {}));
+    for (const BonusButtonDesign &bonus : bonusButtonDesigns())
+        if (bonus.afterEdgeButtons == afterEdgeButtons)
+            controls.push_back(bonusPlaceButton(bonus.name, bonus.caption, bonus.effect, bonus.height,
+                                                bonus.face, bonus.font, bonus.style));
 }
 
 // What a screen reader calls an arrow button: the line it inverts, and for a
@@ -152,7 +199,7 @@ void addEdgeButtons(std::vector<ControlDesign> &controls)
         const QPoint place = MainWindow::edgeButtonPlaceTwips(edge);
         const QString arrow = QStringLiteral(":/arrows/%1.svg").arg(arrowName(edge.arrow));
         controls.push_back({.kind = Button{.style = ButtonStyle::Graphical, .picture = arrow},
-                            .name = commandName(edge.number),
+                            .name = edgeButtonName(edge.number),
                             .x = place.x(), .y = place.y(), .width = kEdgeButtonSize,
                             .height = kEdgeButtonSize,
                             .accessibleName = edgeButtonAccessibleName(edge),
@@ -161,11 +208,9 @@ void addEdgeButtons(std::vector<ControlDesign> &controls)
     }
 }
 
-void addBonusButtonsBelow(std::vector<ControlDesign> &controls)
+void addBonusPlace(std::vector<ControlDesign> &controls)
 {
-    controls.push_back(bonusButton(commandName(46), QStringLiteral("Barva Bonus"), colourEffect("purpurově"), 375,
-                                   0xFFFF00FF, {kSansSerif, 13.5, false, false, true}));
-    ControlDesign placeholder = bonusButton(kBonusPlace, QStringLiteral("Bonus"), {}, 375, {}, {});
+    ControlDesign placeholder = bonusPlaceButton(kBonusPlace, QStringLiteral("Bonus"), {}, 375, {}, {});
     placeholder.visible = true;
     placeholder.enabled = false;
     placeholder.description = QStringLiteral("Místo pro bonusy, nedá se stisknout. Získaný bonus "
@@ -233,7 +278,7 @@ void addCells(std::vector<ControlDesign> &controls, const Board &start)
         controls.push_back({.kind = Label{}, .name = cellName(number),
                             .caption = start.mark(number), .x = 960 + 360 * (column - 1),
                             .y = 1800 + 360 * (row - 1), .width = 255, .height = tall ? 375 : 255,
-                            .fore = kYellow, .font = kBoardFont,
+                            .fore = colours::kLettersAtStart, .font = kBoardFont,
                             .description = QStringLiteral("Pole ve sloupci %1, řádku %2")
                                                .arg(column)
                                                .arg(row)});
@@ -251,32 +296,34 @@ ControlDesign countLabel(const QString &name, const QString &caption, int x, int
 void addLabelsAndPictures(std::vector<ControlDesign> &controls)
 {
     addCells(controls, Board::initial());
-    controls.push_back(countLabel(kScratchCountLabel, QStringLiteral("0"), 1320, 1440, 495, 375, kYellow,
+    controls.push_back(countLabel(kRunningXCountLabel, QStringLiteral("0"), 1320, 1440, 495, 375,
+                                  colours::kRunningXCount,
                                   QStringLiteral("Mezisoučet při počítání X, schovaný pod "
                                                  "tlačítky se šipkami.")));
     controls.push_back(countLabel(kXCaptionLabel, QStringLiteral("X ................."), 4680, 1440, 1695, 255,
-                                  kGreen, QStringLiteral("Popisek počtu X.")));
+                                  colours::kCountCaptions, QStringLiteral("Popisek počtu X.")));
     // The counts are named for what they count; their caption is read as the value.
-    controls.push_back(countLabel(kXCountLabel, QStringLiteral("1"), 6000, 1440, 255, 255, kRed,
+    controls.push_back(countLabel(kXCountLabel, QStringLiteral("1"), 6000, 1440, 255, 255, colours::kXCount,
                                   QStringLiteral("Kolik polí na desce ukazuje X."),
                                   MainWindow::xCountName()));
     controls.push_back(countLabel(kOCaptionLabel, QStringLiteral("O ................."), 4680, 1800, 1695, 255,
-                                  kGreen, QStringLiteral("Popisek počtu O.")));
-    controls.push_back(countLabel(kOCountLabel, QStringLiteral("0"), 6000, 1800, 735, 255, kYellow,
+                                  colours::kCountCaptions, QStringLiteral("Popisek počtu O.")));
+    controls.push_back(countLabel(kOCountLabel, QStringLiteral("0"), 6000, 1800, 735, 255, colours::kOCount,
                                   QStringLiteral("Kolik polí na desce neukazuje X."),
                                   MainWindow::oCountName()));
-    controls.push_back(countLabel(kScoreCaptionLabel, QStringLiteral("Body:"), 6600, 1440, 735, 615, kGreen,
+    controls.push_back(countLabel(kScoreCaptionLabel, QStringLiteral("Body:"), 6600, 1440, 735, 615,
+                                  colours::kCountCaptions,
                                   QStringLiteral("Popisek bodů.")));
-    controls.push_back(countLabel(kScoreLabel, QStringLiteral("0"), 6600, 1800, 735, 375, kCyan,
+    controls.push_back(countLabel(kScoreLabel, QStringLiteral("0"), 6600, 1800, 735, 375, colours::kScore,
                                   QStringLiteral("Počet X mínus počet O, nejméně však 1."),
                                   MainWindow::scoreName()));
     // Named once for good, so a reader does not hear the blinking.
     controls.push_back({.kind = Label{}, .name = kCreditLabel,
                         .caption = MainWindow::creditLine(), .x = 840, .y = 5640, .width = 3375,
-                        .height = 255, .fore = kWhite, .font = {kSansSerif, 8.25, true},
+                        .height = 255, .fore = colours::kCreditLine, .font = {kSansSerif, 8.25, true},
                         .accessibleName = MainWindow::creditLine(),
                         .description = QStringLiteral("Blikající řádek o autorovi hry.")});
-    controls.push_back({.kind = Label{}, .name = kHiddenSpot, .x = 7320,
+    controls.push_back({.kind = Label{}, .name = kHiddenInverter, .x = 7320,
                         .y = 5400, .width = 135, .height = 615,
                         .accessibleName = QStringLiteral("Skryté místo"),
                         .description = QStringLiteral("Neviditelné místo v pravém dolním rohu okna. "
@@ -300,11 +347,11 @@ std::vector<QString> tabOrder()
     order.insert(order.end(), {kQuitButton, kNewGameButton, kLoadButton, kSaveButton, kClockButton,
                                kLauncherButton, kHistoryButton, kAboutButton});
     // Whichever bonus shows takes its turn where it stands, just above "Nápověda".
-    for (int number : {49, 48, 47, 45, 44, 43, 42, 41, 40, 46})
-        order.push_back(commandName(number));
+    for (const BonusButtonDesign &bonus : bonusButtonDesigns())
+        order.push_back(bonus.name);
     order.insert(order.end(), {kHelpButton, kMusicButton, kFinishButton});
     for (int number = 0; number < kEdgeButtons; ++number)
-        order.push_back(commandName(number));
+        order.push_back(edgeButtonName(number));
     return order;
 }
 
@@ -323,11 +370,13 @@ platform::FormDesign MainWindow::design()
 {
     platform::FormDesign form{.name = windowName,
                               .caption = QStringLiteral("RUK verze 1.1"),
-                              .back = kBlack, .x = 2205, .y = 1260, .width = 7455, .height = 5985,
+                              .back = colours::kMainWindowBack,
+                              .x = 2205, .y = 1260, .width = 7455, .height = 5985,
                               .controlBox = false, .minButton = false, .maxButton = false};
-    addBonusButtonsAbove(form.controls);
+    addBonusButtons(form.controls, false);
     addEdgeButtons(form.controls);
-    addBonusButtonsBelow(form.controls);
+    addBonusButtons(form.controls, true);
+    addBonusPlace(form.controls);
     addWindowButtons(form.controls);
     // Far above the window: only its sound is ever noticed.
     form.controls.push_back({.kind = platform::MediaPlayer{.fileName = QStringLiteral("pcorn.sn2")},
@@ -366,7 +415,7 @@ void MainWindow::rememberControls()
 {
     for (int number = 1; number <= kCells; ++number)
         m_cells[number - 1] = label(cellName(number));
-    m_scratch = label(kScratchCountLabel);
+    m_runningXCount = label(kRunningXCountLabel);
     m_xCount = label(kXCountLabel);
     m_oCount = label(kOCountLabel);
     m_score = label(kScoreLabel);
@@ -374,12 +423,12 @@ void MainWindow::rememberControls()
 
 QPushButton *MainWindow::edgeButton(int number) const
 {
-    return button(commandName(number));
+    return button(edgeButtonName(number));
 }
 
-QPushButton *MainWindow::bonusButton(int number) const
+QPushButton *MainWindow::bonusButton(Bonus bonus) const
 {
-    return button(commandName(number));
+    return button(bonusButtonDesign(bonus).name);
 }
 
 QPushButton *MainWindow::bonusPlace() const
@@ -462,9 +511,9 @@ QLabel *MainWindow::creditLabel() const
     return label(kCreditLabel);
 }
 
-platform::ClickLabel *MainWindow::hiddenSpot() const
+platform::ClickLabel *MainWindow::hiddenInverter() const
 {
-    return controlAs<platform::ClickLabel>(kHiddenSpot);
+    return controlAs<platform::ClickLabel>(kHiddenInverter);
 }
 
 QLabel *MainWindow::logo() const
@@ -487,9 +536,9 @@ void MainWindow::addTimers()
 {
     addTimer(kXCountTimer, 1, [this] { tickXCount(); });
     addTimer(kCountFollowTimer, 1, [this] { tickCountFollow(); });
-    for (const BonusTrigger &trigger : bonusTriggers())
-        addTimer(triggerTimerName(trigger.timer), trigger.intervalMs,
-                 [game = m_game, trigger] { game->tickTrigger(trigger); });
+    for (const BonusRule &rule : bonusRules())
+        addTimer(bonusButtonDesign(rule.bonus).triggerTimerName, rule.trigger.intervalMs,
+                 [game = m_game, bonus = rule.bonus] { game->tickBonusTrigger(bonus); });
     addTimer(kBlinkTimer, 1000, [this] { blinkCreditLine(); });
 }
 
@@ -503,9 +552,9 @@ platform::Timer *MainWindow::countFollowTimer() const
     return timer(kCountFollowTimer);
 }
 
-platform::Timer *MainWindow::triggerTimer(int number) const
+platform::Timer *MainWindow::triggerTimer(Bonus bonus) const
 {
-    return timer(triggerTimerName(number));
+    return timer(bonusButtonDesign(bonus).triggerTimerName);
 }
 
 platform::Timer *MainWindow::blinkTimer() const

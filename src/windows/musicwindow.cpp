@@ -1,6 +1,6 @@
 // Music window design table and handlers: "Ok" hands the chosen track to the main window's player.
 #include "musicwindow.h"
-#include "colours.h"
+#include "colours/colours.h"
 #include "currentgame.h"
 #include "platform/mediaplayer.h"
 #include "platform/programs.h"
@@ -70,7 +70,7 @@ platform::FormDesign MusicWindow::design()
          .back = platform::kSystemButtonFace, .container = kTrackFrame,
          .description = trackDescription(4)},
         {.kind = CheckBox{}, .name = kNoMusicBox, .caption = QStringLiteral("None"),
-         .x = 240, .y = 2040, .width = 855, .height = 195, .fore = kYellow,
+         .x = 240, .y = 2040, .width = 855, .height = 195, .fore = colours::kNoMusicBoxText,
          .back = platform::kSystemButtonText,
          .description = QStringLiteral("Zaškrtnuté: po stisku Ok hudba nehraje.")},
         {.kind = Button{}, .name = kVolumeButton,

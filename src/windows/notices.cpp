@@ -1,6 +1,6 @@
 // Load-error and end-of-list notices: one shape, two messages, two ways to close.
 #include "notices.h"
-#include "colours.h"
+#include "colours/colours.h"
 #include "currentgame.h"
 #include "otherswindow.h"
 #include "platform/windowmanager.h"
@@ -23,7 +23,7 @@ const QString EndOfListWindow::windowName = QStringLiteral("JO");
 platform::FormDesign Notice::design(const NoticeLook &look)
 {
     platform::FormDesign form{.name = look.name, .caption = QStringLiteral("Chyba:"),
-                              .back = kGreen, .x = look.x, .y = look.y, .width = 2265,
+                              .back = colours::kNoticeBack, .x = look.x, .y = look.y, .width = 2265,
                               .height = 1155, .inTaskbar = false,
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
@@ -32,7 +32,7 @@ platform::FormDesign Notice::design(const NoticeLook &look)
         {.kind = Picture{.picture = look.icon}, .name = kIcon, .x = 120, .y = 120, .width = 480,
          .height = 480, .accessibleName = look.iconName, .description = look.iconDescription},
         {.kind = Label{}, .name = kMessageLabel, .caption = look.message, .x = 720, .y = 120,
-         .width = 1455, .height = 1095, .fore = kRed, .font = {platform::kSansSerif, 8.25, true},
+         .width = 1455, .height = 1095, .fore = colours::kNoticeText, .font = {platform::kSansSerif, 8.25, true},
          .description = look.messageDescription},
     };
     form.tabOrder = {kOkButton};

@@ -1,6 +1,6 @@
 // Others browser: the hidden counter under "Ok" says which record "Další" shows next.
 #include "otherswindow.h"
-#include "colours.h"
+#include "colours/colours.h"
 #include "files/scores.h"
 #include "notices.h"
 #include "platform/windowmanager.h"
@@ -23,7 +23,7 @@ const QString OthersWindow::windowName = QStringLiteral("Form11");
 platform::FormDesign OthersWindow::design()
 {
     platform::FormDesign form{.name = windowName, .caption = QStringLiteral("Ostatní"),
-                              .back = kGreen, .x = 4065, .y = 4380, .width = 3135,
+                              .back = colours::kOthersWindowBack, .x = 4065, .y = 4380, .width = 3135,
                               .height = 1245, .inTaskbar = false,
                               .border = platform::FormBorder::Sizable, .controlBox = false};
     form.controls = {
@@ -41,7 +41,7 @@ platform::FormDesign OthersWindow::design()
          .description = QStringLiteral("Pořadí jména, které se ukáže příště. Leží schované "
                                        "pod tlačítkem Ok.")},
         {.kind = Label{}, .name = kRecordLabel, .x = 120, .y = 120, .width = 3495,
-         .height = 375, .fore = kBlack,
+         .height = 375, .fore = colours::kOthersRecordText,
          .description = QStringLiteral("Jméno hráče ze seznamu ostatních, nebo zpráva "
                                        "o chybě.")},
     };
@@ -66,7 +66,7 @@ void OthersWindow::load()
         return;
     }
     record->setText(QStringLiteral("Chyba !!!!"));
-    platform::setForeColour(record, kRed);
+    platform::setForeColour(record, colours::kOthersRecordErrorText);
     nextButton()->setEnabled(false);
 }
 

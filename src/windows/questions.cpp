@@ -1,6 +1,6 @@
 // New-game and quit questions: one shape, two sets of texts; "Ne" just closes either.
 #include "questions.h"
-#include "colours.h"
+#include "colours/colours.h"
 #include "currentgame.h"
 #include "platform/windowmanager.h"
 
@@ -78,7 +78,7 @@ const QuestionLook &NewGameQuestion::look()
 {
     static const QuestionLook texts{
         .name = windowName,
-        .back = kYellow,
+        .back = colours::kNewGameQuestionBack,
         .height = 1440,
         .buttonsY = 960,
         .yesTooltip = QStringLiteral("Ukončí aktuální hru a můžete začít znovu."),
@@ -87,7 +87,7 @@ const QuestionLook &NewGameQuestion::look()
         .question = QStringLiteral("Chcete ukončit rozehranou hru a začít novou ?"),
         .questionX = 960,
         .questionHeight = 735,
-        .questionBack = kYellow,
+        .questionBack = colours::kNewGameQuestionTextBack,
         .questionDescription = QStringLiteral("Otázka, zda začít novou hru."),
         .icon = QStringLiteral(":/buttons/dotaz_novahra.svg"),
         .iconName = QStringLiteral("Otazník nad hrací deskou"),
@@ -108,7 +108,7 @@ const QuestionLook &QuitQuestion::look()
 {
     static const QuestionLook texts{
         .name = windowName,
-        .back = kGreen,
+        .back = colours::kQuitQuestionBack,
         .height = 1695,
         .buttonsY = 1200,
         .noFirst = true,

@@ -1,7 +1,7 @@
 // Help and history windows: one shape fed with two sets of texts.
 #include "textwindows.h"
 #include "background.h"
-#include "colours.h"
+#include "colours/colours.h"
 #include "currentgame.h"
 #include "platform/windowmanager.h"
 
@@ -25,7 +25,7 @@ const QString HistoryWindow::windowName = QStringLiteral("Form4");
 
 platform::FormDesign TextWindow::design(const TextWindowLook &look)
 {
-    platform::FormDesign form{.name = look.name, .caption = look.caption, .back = kYellow,
+    platform::FormDesign form{.name = look.name, .caption = look.caption, .back = colours::kTextWindowBack,
                               .x = look.x, .y = look.y, .width = look.width,
                               .height = look.height,
                               .controlBox = false, .minButton = false, .maxButton = false};
@@ -46,7 +46,7 @@ platform::FormDesign TextWindow::design(const TextWindowLook &look)
         form.controls = {button, text};
     } else {
         form.controls = {{.kind = Label{}, .name = kHeadingLabel, .caption = look.heading,
-                          .x = 240, .y = 120, .width = 4815, .height = 375, .fore = kRed,
+                          .x = 240, .y = 120, .width = 4815, .height = 375, .fore = colours::kTextWindowHeading,
                           .font = {platform::kSansSerif, 12},
                           .description = look.headingDescription},
                          text, button};

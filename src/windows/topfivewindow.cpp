@@ -1,7 +1,7 @@
 // Top-five window: five red rows over the main window's background.
 #include "topfivewindow.h"
 #include "background.h"
-#include "colours.h"
+#include "colours/colours.h"
 #include "files/scores.h"
 #include "otherswindow.h"
 #include "platform/windowmanager.h"
@@ -37,15 +37,15 @@ void addRow(std::vector<ControlDesign> &controls, int place)
     const int y = 120 + 240 * (place - 1);
     controls.push_back({.kind = Label{}, .name = rankName(place),
                         .caption = QStringLiteral("%1.").arg(place), .x = 240, .y = y,
-                        .width = 495, .height = 375, .fore = kRed,
+                        .width = 495, .height = 375, .fore = colours::kTopFiveText,
                         .tooltip = QStringLiteral("Pořadí"),
                         .description = QStringLiteral("Pořadí v tabulce.")});
     controls.push_back({.kind = Label{}, .name = nameName(place),
                         .caption = QStringLiteral("NONAME"), .x = 480, .y = y, .width = 3855,
-                        .height = 255, .fore = kRed, .tooltip = QStringLiteral("Jméno hráče"),
+                        .height = 255, .fore = colours::kTopFiveText, .tooltip = QStringLiteral("Jméno hráče"),
                         .description = QStringLiteral("Jméno hráče na %1. místě.").arg(place)});
     controls.push_back({.kind = Label{}, .name = scoreName(place), .caption = QStringLiteral("0"),
-                        .x = 3360, .y = y, .width = 1215, .height = 255, .fore = kRed,
+                        .x = 3360, .y = y, .width = 1215, .height = 255, .fore = colours::kTopFiveText,
                         .description = QStringLiteral("Body hráče na %1. místě.").arg(place)});
 }
 
@@ -71,7 +71,7 @@ platform::FormDesign TopFiveWindow::design()
                                        "nejlepších nedostali.")},
         {.kind = Label{}, .name = kCongratulationLabel,
          .caption = QStringLiteral("Blahopřejeme 5 nejlepším."), .x = 1560, .y = 2040,
-         .width = 3015, .height = 495, .fore = kRed,
+         .width = 3015, .height = 495, .fore = colours::kTopFiveText,
          .font = {platform::kSansSerif, 9.75, true, false, true},
          .tooltip = QStringLiteral("Text - Blahopřejeme 5 nejlepším"),
          .description = QStringLiteral("Blahopřání pěti nejlepším hráčům.")},

@@ -1,4 +1,4 @@
-// Bonus rules: trigger conditions and the inverting ranges.
+// Bonus rules: the table, trigger conditions and the inverting ranges.
 #include "bonus/bonus.h"
 
 #include <QTest>
@@ -8,21 +8,23 @@ using namespace ruk;
 class TestBonus : public QObject {
     Q_OBJECT
 private slots:
-    void triggerTable();
+    void oneRowPerBonus();
     void triggerHolds_data();
     void triggerHolds();
     void halvesMakeTheWhole();
-    void premieAtItsTrigger();
+    void wholeBoardAtItsTrigger();
     void strangeTextBecomesX();
 };
 
-void TestBonus::triggerTable()
+void TestBonus::oneRowPerBonus()
 {
-    // Timer N shows button N + 38, and only Timer2 watches the X count.
-    for (const BonusTrigger &trigger : bonusTriggers()) {
-        QCOMPARE(trigger.button, trigger.timer + 38);
-        QCOMPARE(trigger.count == WatchedCount::X, trigger.timer == 2);
-        QVERIFY(bonusEffectFor(trigger.button).has_value());
+    // bonusRule() finds each bonus in its own row; only the whole-board bonus watches the X count.
+    for (const BonusRule &rule : bonusRules()) {
+        QCOMPARE(bonusRule(rule.bonus).bonus, rule.bonus);
+        QCOMPARE(rule.trigger.count == WatchedCount::X, rule.bonus == Bonus::InvertBoard);
+        QVERIFY(rule.trigger.intervalMs > 0);
+        const bool colours = rule.effect.kind == BonusKind::ColourLetters;
+        QCOMPARE(colours, rule.effect.letterColour != 0);
     }
 }
 
@@ -38,27 +40,27 @@ void TestBonus::triggerHolds_data()
 void TestBonus::triggerHolds()
 {
     QFETCH(int, count);
-    const BonusTrigger colour = bonusTriggers().at(3);
-    QCOMPARE(colour.timer, 5);
-    QTEST(ruk::triggerHolds(colour, count), "holds");
+    const BonusTrigger cyan = bonusRule(Bonus::CyanLetters).trigger;
+    QCOMPARE(cyan.value, 35);
+    QTEST(ruk::triggerHolds(cyan, count), "holds");
 }
 
 void TestBonus::halvesMakeTheWhole()
 {
-    const BonusEffect premie = *bonusEffectFor(40);
-    const BonusEffect first = *bonusEffectFor(41);
-    const BonusEffect second = *bonusEffectFor(42);
+    const BonusEffect whole = bonusRule(Bonus::InvertBoard).effect;
+    const BonusEffect first = bonusRule(Bonus::InvertFirstHalf).effect;
+    const BonusEffect second = bonusRule(Bonus::InvertSecondHalf).effect;
     Board halves;
     bonusInvert(halves, first.firstCell, first.lastCell);
     bonusInvert(halves, second.firstCell, second.lastCell);
-    Board whole;
-    bonusInvert(whole, premie.firstCell, premie.lastCell);
-    QCOMPARE(halves, whole);
+    Board inverted;
+    bonusInvert(inverted, whole.firstCell, whole.lastCell);
+    QCOMPARE(halves, inverted);
     QCOMPARE(first.lastCell - first.firstCell + 1, 41);
     QCOMPARE(second.lastCell - second.firstCell + 1, 40);
 }
 
-void TestBonus::premieAtItsTrigger()
+void TestBonus::wholeBoardAtItsTrigger()
 {
     Board board;
     for (int cell = 1; cell <= kCells; ++cell)

@@ -120,6 +120,9 @@ void TestRecordFile::fields_data()
     QTest::newRow("unclosed quote ends at the line end")
         << QByteArray("\"ab,c\r\nd\r\n") << QStringList{"ab,c", "d"};
     QTest::newRow("unclosed quote at the file end") << QByteArray("\"ab") << QStringList{"ab"};
+    // A name of one double quote, last in the others file, as older versions wrote it.
+    QTest::newRow("unclosed quote alone on a line")
+        << QByteArray("\"\r\nabc\r\n") << QStringList{"", "abc"};
     QTest::newRow("quoted field across CR LF")
         << QByteArray("\"Bob\r\nAl\"ice\r\nx\r\n") << QStringList{"Bob\r\nAl", "x"};
     QTest::newRow("quoted field across a lone LF")
@@ -187,6 +190,8 @@ void TestRecordFile::fieldLimit_data()
                                   << Failure::Damaged;
     QTest::newRow("no line end at all") << QByteArray(200 * 1024, 'X') << QStringList{}
                                         << Failure::Damaged;
+    QTest::newRow("64 KiB of spaces, then the end") << QByteArray(kMaxFieldBytes, ' ') << QStringList{}
+                                                    << Failure::EndOfFile;
     QTest::newRow("70 KiB of spaces first") << QByteArray(70 * 1024, ' ') + "X\r\n" << QStringList{}
                                             << Failure::Damaged;
     QTest::newRow("70 KiB after a quote") << "\"a\"" + QByteArray(70 * 1024, 'z') + "\r\nb\r\n"
@@ -307,15 +312,20 @@ void TestRecordFile::writeRoundTrip_data()
 
     QTest::newRow("mark") << "X" << QByteArray("X\r\n") << QStringList{"X"};
     QTest::newRow("empty") << "" << QByteArray("\r\n") << QStringList{""};
-    QTest::newRow("leading space") << " Verze 1.0" << QByteArray(" Verze 1.0\r\n")
-                                   << QStringList{"Verze 1.0"};
+    // What would not read back as itself goes in quotes.
+    QTest::newRow("leading space") << " Verze 1.0" << QByteArray("\" Verze 1.0\"\r\n")
+                                   << QStringList{" Verze 1.0"};
     QTest::newRow("trailing space") << "Eva " << QByteArray("Eva \r\n") << QStringList{"Eva "};
     QTest::newRow("czech") << "Jméno Řeřicha Šťastný"
                            << QByteArray("Jm\xE9no \xD8" "e\xF8icha \x8A\x9D" "astn\xFD\r\n")
                            << QStringList{"Jméno Řeřicha Šťastný"};
-    QTest::newRow("comma") << "Novák, Jan" << QByteArray("Nov\xE1k, Jan\r\n")
-                           << QStringList{"Novák", "Jan"};
-    QTest::newRow("leading quote") << "\"a\", b" << QByteArray("\"a\", b\r\n") << QStringList{"a", "b"};
+    QTest::newRow("comma") << "Novák, Jan" << QByteArray("\"Nov\xE1k, Jan\"\r\n")
+                           << QStringList{"Novák, Jan"};
+    QTest::newRow("line ends") << "a\r\nb\nc" << QByteArray("\"a\r\nb\nc\"\r\n")
+                               << QStringList{"a\r\nb\nc"};
+    // A quoted field ends at the next double quote, so those become apostrophes.
+    QTest::newRow("leading quote") << "\"a\", b" << QByteArray("\"'a', b\"\r\n") << QStringList{"'a', b"};
+    QTest::newRow("quote inside") << "a\"b" << QByteArray("a\"b\r\n") << QStringList{"a\"b"};
     // Outside the code page: '?' in place of the one character, the rest kept.
     QTest::newRow("arrow") << "a→b" << QByteArray("a?b\r\n") << QStringList{"a?b"};
     QTest::newRow("emoji") << "Eva😀!" << QByteArray("Eva?!\r\n") << QStringList{"Eva?!"};

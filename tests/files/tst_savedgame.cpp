@@ -100,6 +100,8 @@ void TestSavedGame::roundTrip()
     cells[20] = "Ř";        // code page 1250
     cells[30] = "ab  ";     // blanks at the end are kept
     cells[40] = "a\"b";     // a quote inside is no quote at the start
+    cells[50] = "a, b";     // as a quoted field of a loaded file gives it
+    cells[60] = " c";       // the same
     QCOMPARE(saveGame("game", cells), SaveStatus::Saved);
 
     const LoadedGame loaded = loadGame("game");

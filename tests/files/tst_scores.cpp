@@ -160,6 +160,12 @@ void TestScores::ranking_data()
     QTest::newRow("number too long to hold is above all")
         << QStringList{"99999999999999999999999", "-", "-", "-", "-"} << "81"
         << QStringList{"99999999999999999999999 P1", "-", "-", "-", "-"} << QStringList{"Eva"};
+    QTest::newRow("2^63 is held as the largest, not wrapped")
+        << QStringList{"9223372036854775808", "-", "-", "-", "-"} << "9223372036854775807"
+        << QStringList{"9223372036854775808 P1", "-", "-", "-", "-"} << QStringList{"Eva"};
+    QTest::newRow("stored negative is below 1")
+        << QStringList{"-5", "-", "-", "-", "-"} << "3"
+        << QStringList{"3 Eva", "-", "-", "-", "-"} << QStringList{kMissing};
     QTest::newRow("score that is no number is 0") << none << "abc" << none << QStringList{"Eva"};
     QTest::newRow("empty score is 0") << QStringList{"", "-", "-", "-", "-"} << ""
                                       << QStringList{" P1", "-", "-", "-", "-"} << QStringList{"Eva"};
@@ -197,27 +203,50 @@ void TestScores::placeFileImage()
     QCOMPARE(readBytes("nej1.dat"), QByteArray("42\r\nJm\xE9no\r\n03-01-2000\r\n09:07:05\r\n"));
 }
 
+// A name is filed so that the game reads it back whole: as it stands when it
+// reads back as itself (so every file of an ordinary name keeps its bytes),
+// else in double quotes, with any double quote in it an apostrophe.
 void TestScores::nameAsTyped_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("default") << "NONAME" << QByteArray("NONAME\r\n");
-    QTest::newRow("empty") << "" << QByteArray("\r\n");
-    QTest::newRow("comma") << "Novák, Jan" << QByteArray("Nov\xE1k, Jan\r\n");
-    QTest::newRow("outside the code page") << "Eva→" << QByteArray("Eva?\r\n");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("default") << "NONAME" << QByteArray("NONAME\r\n") << "NONAME";
+    QTest::newRow("empty") << "" << QByteArray("\r\n") << "";
+    QTest::newRow("Czech") << "Jméno" << QByteArray("Jm\xE9no\r\n") << "Jméno";
+    QTest::newRow("blanks at the end") << "Eva  " << QByteArray("Eva  \r\n") << "Eva  ";
+    QTest::newRow("quote inside") << "Jan \"Honza\" Novák" << QByteArray("Jan \"Honza\" Nov\xE1k\r\n")
+                                  << "Jan \"Honza\" Novák";
+    QTest::newRow("outside the code page") << "Eva→" << QByteArray("Eva?\r\n") << "Eva?";
+    QTest::newRow("comma") << "Novák, Jan" << QByteArray("\"Nov\xE1k, Jan\"\r\n") << "Novák, Jan";
+    QTest::newRow("blank at the start") << " Eva" << QByteArray("\" Eva\"\r\n") << " Eva";
+    QTest::newRow("only blanks") << "  " << QByteArray("\"  \"\r\n") << "  ";
+    QTest::newRow("quote at the start") << "\"Honza\"" << QByteArray("'Honza'\r\n") << "'Honza'";
+    QTest::newRow("lone quote") << "\"" << QByteArray("'\r\n") << "'";
+    QTest::newRow("comma and quotes") << "Novák, \"Honza\"" << QByteArray("\"Nov\xE1k, 'Honza'\"\r\n")
+                                      << "Novák, 'Honza'";
 }
 
 void TestScores::nameAsTyped()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, line);
+    QFETCH(QString, readBack);
 
     rankResult("7", name, kNow);
     QCOMPARE(readBytes("nej1.dat"), "7\r\n" + line + "03-01-2000\r\n09:07:05\r\n");
+    QCOMPARE(ruk::readPlace(1)->name, readBack);
     rankResult("7", name, kNow);
     QCOMPARE(readBytes("nejost.dat"), line);
     rankResult("7", name, kNow);
     QCOMPARE(readBytes("nejost.dat"), line + line);
+    // Two players, each read back whole.
+    for (int record = 1; record <= 2; ++record) {
+        const OthersReading reading = ruk::readOthers(record);
+        QVERIFY(reading.reached);
+        QCOMPARE(reading.last, readBack);
+    }
+    QVERIFY(!ruk::readOthers(3).reached);
 }
 
 void TestScores::failedPlaceWrite()

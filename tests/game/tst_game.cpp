@@ -6,6 +6,8 @@
 #include <QTest>
 #include <random>
 
+Q_DECLARE_METATYPE(ruk::Bonus)
+
 using namespace ruk;
 
 namespace {
@@ -23,13 +25,15 @@ QList<int> shown(const Game &game)
     return {game.xCount(), game.oCount(), game.score()};
 }
 
-QList<int> bonusesShown(const Game &game)
+using Bonuses = QList<Bonus>;
+
+Bonuses bonusesShown(const Game &game)
 {
-    QList<int> buttons;
-    for (int button = 40; button <= 49; ++button)
-        if (game.bonusShown(button))
-            buttons << button;
-    return buttons;
+    Bonuses bonuses;
+    for (const BonusRule &rule : bonusRules())
+        if (game.bonusShown(rule.bonus))
+            bonuses << rule.bonus;
+    return bonuses;
 }
 
 // The window's count and trigger timers on a virtual clock, in milliseconds
@@ -41,11 +45,11 @@ class Clock {
 public:
     explicit Clock(Game &game, bool sleeping = false) : m_game(game), m_sleeping(sleeping)
     {
-        m_timers.push_back({1, Game::readByX(), [&game] { game.tickX(); }});
-        m_timers.push_back({1, Game::readByTimer1(), [&game] { game.tickTimer1(); }});
-        for (const BonusTrigger &trigger : bonusTriggers())
-            m_timers.push_back({trigger.intervalMs, Game::readByTrigger(trigger),
-                                [&game, trigger] { game.tickTrigger(trigger); }});
+        m_timers.push_back({1, Game::readByXCount(), [&game] { game.tickXCount(); }});
+        m_timers.push_back({1, Game::readByCountFollow(), [&game] { game.tickCountFollow(); }});
+        for (const BonusRule &rule : bonusRules())
+            m_timers.push_back({rule.trigger.intervalMs, Game::readByBonusTrigger(rule.bonus),
+                                [&game, bonus = rule.bonus] { game.tickBonusTrigger(bonus); }});
         QObject::connect(&game, &Game::changed, &game, [this](GameParts parts) {
             for (Timer &timer : m_timers)
                 timer.changed = timer.changed || parts.meets(timer.reads);
@@ -100,10 +104,10 @@ QStringList everything(const Game &game)
     QStringList parts;
     for (int cell = 1; cell <= kCells; ++cell)
         parts << game.board().mark(cell);
-    for (int value : {game.scratchCount(), game.xCount(), game.oCount(), game.score()})
+    for (int value : {game.runningXCount(), game.xCount(), game.oCount(), game.score()})
         parts << QString::number(value);
-    for (int button : bonusesShown(game))
-        parts << QString::number(button);
+    for (Bonus bonus : bonusesShown(game))
+        parts << QString::number(bonusIndex(bonus));
     parts << QString::number(game.letterColour(), 16) << QString::number(game.backgroundTaken());
     return parts;
 }
@@ -114,8 +118,8 @@ class TestGame : public QObject {
     Q_OBJECT
 private slots:
     void countsStartFromDesignedValues();
-    void oneXTickThenOneTimer1Tick_data();
-    void oneXTickThenOneTimer1Tick();
+    void oneXCountTickThenOneCountFollowTick_data();
+    void oneXCountTickThenOneCountFollowTick();
     void scoreNeverBelowOne_data();
     void scoreNeverBelowOne();
     void strangeTextShowsAndCountsAsO();
@@ -131,60 +135,61 @@ private slots:
     void pictureBonus();
     void loadChangesOnlyTheCells();
     void sleepingTimersMissNothing();
+    void shownBonusLetsItsTriggerSleep();
 };
 
 void TestGame::countsStartFromDesignedValues()
 {
     Game game;
     QCOMPARE(shown(game), (QList<int>{1, 0, 0}));
-    QCOMPARE(game.scratchCount(), 0);
+    QCOMPARE(game.runningXCount(), 0);
     QVERIFY(!game.countsCurrent());
     Clock clock(game);
     clock.advance(1);
     QCOMPARE(shown(game), (QList<int>{42, 39, 3}));
-    QCOMPARE(game.scratchCount(), 42);
+    QCOMPARE(game.runningXCount(), 42);
     QVERIFY(game.countsCurrent());
-    QCOMPARE(bonusesShown(game), QList<int>{});
+    QCOMPARE(bonusesShown(game), Bonuses{});
     QCOMPARE(game.letterColour(), 0xFFFFFF00u);
     QVERIFY(!game.backgroundTaken());
 }
 
-void TestGame::oneXTickThenOneTimer1Tick_data()
+void TestGame::oneXCountTickThenOneCountFollowTick_data()
 {
     QTest::addColumn<QString>("handler");
     QTest::newRow("edge button") << "edge button";
     QTest::newRow("bonus button") << "bonus button";
-    QTest::newRow("hidden label") << "hidden label";
+    QTest::newRow("hidden inverter") << "hidden inverter";
     QTest::newRow("load") << "load";
     QTest::newRow("new game") << "new game";
 }
 
-void TestGame::oneXTickThenOneTimer1Tick()
+void TestGame::oneXCountTickThenOneCountFollowTick()
 {
     QFETCH(QString, handler);
     auto game = std::make_unique<Game>();
     game->clickEdgeButton(7);
-    game->tickX();
-    game->tickTimer1();
+    game->tickXCount();
+    game->tickCountFollow();
     QList<GameParts> reports;
     const auto listen = [&reports](Game &to) {
         QObject::connect(&to, &Game::changed, &to, [&reports](GameParts parts) { reports << parts; });
     };
     listen(*game);
     // Settled: no tick has anything to change.
-    game->tickX();
-    game->tickTimer1();
+    game->tickXCount();
+    game->tickCountFollow();
     QCOMPARE(reports.size(), 0);
     QList<int> old = shown(*game);
 
     if (handler == QLatin1String("edge button")) {
         game->clickEdgeButton(15);
     } else if (handler == QLatin1String("bonus button")) {
-        game->showBonus(41);
+        game->showBonus(Bonus::InvertFirstHalf);
         reports.clear();
-        game->clickBonus(41);
-    } else if (handler == QLatin1String("hidden label")) {
-        game->clickHiddenLabel();
+        game->clickBonus(Bonus::InvertFirstHalf);
+    } else if (handler == QLatin1String("hidden inverter")) {
+        game->clickHiddenInverter();
     } else if (handler == QLatin1String("load")) {
         Board saved;
         for (int cell = 1; cell <= kCells; ++cell)
@@ -200,26 +205,26 @@ void TestGame::oneXTickThenOneTimer1Tick()
     QCOMPARE(shown(*game), old);
     // The change wakes the X count, and nothing else reads the cells.
     QCOMPARE(reports.size(), 1);
-    QVERIFY(reports.first().meets(Game::readByX()));
-    QVERIFY(!reports.first().meets(Game::readByTimer1()));
+    QVERIFY(reports.first().meets(Game::readByXCount()));
+    QVERIFY(!reports.first().meets(Game::readByCountFollow()));
 
     const int x = game->board().xCount();
     const QList<int> fresh{x, oCountFor(x), scoreFor(x)};
     QVERIFY(fresh != old);
     reports.clear();
-    game->tickX();
+    game->tickXCount();
     QCOMPARE(shown(*game), (QList<int>{fresh[0], old[1], old[2]}));
-    QCOMPARE(game->scratchCount(), x);
+    QCOMPARE(game->runningXCount(), x);
     QCOMPARE(reports.size(), 1);
-    QVERIFY(reports.first().meets(Game::readByTimer1()));
-    game->tickTimer1();
+    QVERIFY(reports.first().meets(Game::readByCountFollow()));
+    game->tickCountFollow();
     QCOMPARE(shown(*game), fresh);
     QVERIFY(game->countsCurrent());
 
     // Once both have run, neither has anything to change.
     reports.clear();
-    game->tickX();
-    game->tickTimer1();
+    game->tickXCount();
+    game->tickCountFollow();
     QCOMPARE(reports.size(), 0);
 }
 
@@ -262,7 +267,7 @@ void TestGame::strangeTextShowsAndCountsAsO()
     QCOMPARE(game.board().mark(1), kMarkO);
     QCOMPARE(game.board().mark(2), kMarkO);
     game.load(board);
-    game.clickHiddenLabel();
+    game.clickHiddenInverter();
     QCOMPARE(game.board().mark(1), kMarkX);
     QCOMPARE(game.board().mark(2), kMarkX);
     board.setMark(81, QStringLiteral("x"));
@@ -273,24 +278,24 @@ void TestGame::strangeTextShowsAndCountsAsO()
 
 void TestGame::triggers_data()
 {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<Bonus>("bonus");
     QTest::addColumn<int>("xCount");
     QTest::addColumn<int>("interval");
-    QTest::newRow("Prémie at 19 X") << 40 << 19 << 1;
-    QTest::newRow("Super Bonus at 40 O") << 41 << 41 << 30000;
-    QTest::newRow("Super Bonus č.2 at 45 O") << 42 << 36 << 30000;
-    QTest::newRow("cyan at 35 O") << 43 << 46 << 60000;
-    QTest::newRow("red at 25 O") << 44 << 56 << 5000;
-    QTest::newRow("white at 31 O") << 45 << 50 << 25370;
-    QTest::newRow("magenta at 59 O") << 46 << 22 << 2570;
-    QTest::newRow("pink at 22 O") << 47 << 59 << 2570;
-    QTest::newRow("green at 41 O") << 48 << 40 << 15000;
-    QTest::newRow("picture at 42 O") << 49 << 39 << 40500;
+    QTest::newRow("whole board at 19 X") << Bonus::InvertBoard << 19 << 1;
+    QTest::newRow("first half at 40 O") << Bonus::InvertFirstHalf << 41 << 30000;
+    QTest::newRow("second half at 45 O") << Bonus::InvertSecondHalf << 36 << 30000;
+    QTest::newRow("cyan at 35 O") << Bonus::CyanLetters << 46 << 60000;
+    QTest::newRow("red at 25 O") << Bonus::RedLetters << 56 << 5000;
+    QTest::newRow("white at 31 O") << Bonus::WhiteLetters << 50 << 25370;
+    QTest::newRow("magenta at 59 O") << Bonus::MagentaLetters << 22 << 2570;
+    QTest::newRow("pink at 22 O") << Bonus::PinkLetters << 59 << 2570;
+    QTest::newRow("green at 41 O") << Bonus::GreenLetters << 40 << 15000;
+    QTest::newRow("background at 42 O") << Bonus::RemoveBackground << 39 << 40500;
 }
 
 void TestGame::triggers()
 {
-    QFETCH(int, button);
+    QFETCH(Bonus, bonus);
     QFETCH(int, xCount);
     QFETCH(int, interval);
     Game game;
@@ -298,9 +303,9 @@ void TestGame::triggers()
     game.load(boardWithXCount(xCount));
     // The first tick comes one interval after the game began.
     clock.advanceTo(interval - 1);
-    QVERIFY(!game.bonusShown(button));
+    QVERIFY(!game.bonusShown(bonus));
     clock.advance(1);
-    QCOMPARE(bonusesShown(game), QList<int>{button});
+    QCOMPARE(bonusesShown(game), Bonuses{bonus});
 }
 
 void TestGame::countMissedBetweenTicks()
@@ -312,13 +317,13 @@ void TestGame::countMissedBetweenTicks()
     clock.advance(500);
     game.load(Board());             // 39 O again before the minute is up
     clock.advance(2000);
-    QVERIFY(!game.bonusShown(43));
+    QVERIFY(!game.bonusShown(Bonus::CyanLetters));
 
     game.load(boardWithXCount(46)); // held over the next tick at 120 s
     clock.advanceTo(120000 - 1);
-    QVERIFY(!game.bonusShown(43));
+    QVERIFY(!game.bonusShown(Bonus::CyanLetters));
     clock.advance(1);
-    QVERIFY(game.bonusShown(43));
+    QVERIFY(game.bonusShown(Bonus::CyanLetters));
 }
 
 void TestGame::shownButtonStaysAndComesBack()
@@ -327,15 +332,15 @@ void TestGame::shownButtonStaysAndComesBack()
     Clock clock(game);
     game.load(boardWithXCount(56)); // 25 O
     clock.advance(5000);
-    QVERIFY(game.bonusShown(44));
+    QVERIFY(game.bonusShown(Bonus::RedLetters));
     game.load(Board());
     clock.advance(10000);
-    QVERIFY(game.bonusShown(44));
-    game.clickBonus(44);
-    QVERIFY(!game.bonusShown(44));
+    QVERIFY(game.bonusShown(Bonus::RedLetters));
+    game.clickBonus(Bonus::RedLetters);
+    QVERIFY(!game.bonusShown(Bonus::RedLetters));
     game.load(boardWithXCount(56));
     clock.advance(5000);
-    QVERIFY(game.bonusShown(44));
+    QVERIFY(game.bonusShown(Bonus::RedLetters));
 }
 
 void TestGame::onlyAShownBonusActs()
@@ -343,34 +348,33 @@ void TestGame::onlyAShownBonusActs()
     Game game;
     int reports = 0;
     connect(&game, &Game::changed, &game, [&reports] { ++reports; });
-    for (int button = 40; button <= 49; ++button)
-        game.clickBonus(button);
-    game.clickBonus(59); // the placeholder is no bonus
+    for (const BonusRule &rule : bonusRules())
+        game.clickBonus(rule.bonus);
     QCOMPARE(reports, 0);
     QCOMPARE(game.board(), Board());
-    QCOMPARE(game.letterColour(), Game::kStartColour);
+    QCOMPARE(game.letterColour(), colours::kLettersAtStart);
     QVERIFY(!game.backgroundTaken());
 }
 
 void TestGame::invertingBonusesAgree()
 {
     Game game;
-    game.showBonus(41);
-    game.showBonus(42);
-    game.clickBonus(41);
-    game.clickBonus(42);
+    game.showBonus(Bonus::InvertFirstHalf);
+    game.showBonus(Bonus::InvertSecondHalf);
+    game.clickBonus(Bonus::InvertFirstHalf);
+    game.clickBonus(Bonus::InvertSecondHalf);
     const Board halves = game.board();
     QVERIFY(halves != Board());
 
     game.load(Board());
-    game.showBonus(40);
-    game.clickBonus(40);
+    game.showBonus(Bonus::InvertBoard);
+    game.clickBonus(Bonus::InvertBoard);
     QCOMPARE(game.board(), halves);
 
     game.load(Board());
-    game.clickHiddenLabel();
+    game.clickHiddenInverter();
     QCOMPARE(game.board(), halves);
-    game.clickHiddenLabel();
+    game.clickHiddenInverter();
     QCOMPARE(game.board(), Board());
 }
 
@@ -380,80 +384,80 @@ void TestGame::premieAtNineteen()
     Clock clock(game);
     game.load(boardWithXCount(19));
     clock.advance(1);
-    QVERIFY(game.bonusShown(40));
+    QVERIFY(game.bonusShown(Bonus::InvertBoard));
     QCOMPARE(shown(game), (QList<int>{19, 62, 1}));
-    game.clickBonus(40);
+    game.clickBonus(Bonus::InvertBoard);
     clock.advance(1);
     QCOMPARE(shown(game), (QList<int>{62, 19, 43}));
 }
 
 void TestGame::colourBonuses_data()
 {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<Bonus>("bonus");
     QTest::addColumn<uint>("colour");
-    QTest::newRow("cyan") << 43 << 0xFF00FFFFu;
-    QTest::newRow("red") << 44 << 0xFFFF0000u;
-    QTest::newRow("white") << 45 << 0xFFFFFFFFu;
-    QTest::newRow("magenta") << 46 << 0xFFFF00FFu;
-    QTest::newRow("pink") << 47 << 0xFFFF80FFu;
-    QTest::newRow("green") << 48 << 0xFF00FF00u;
+    QTest::newRow("cyan") << Bonus::CyanLetters << 0xFF00FFFFu;
+    QTest::newRow("red") << Bonus::RedLetters << 0xFFFF0000u;
+    QTest::newRow("white") << Bonus::WhiteLetters << 0xFFFFFFFFu;
+    QTest::newRow("magenta") << Bonus::MagentaLetters << 0xFFFF00FFu;
+    QTest::newRow("pink") << Bonus::PinkLetters << 0xFFFF80FFu;
+    QTest::newRow("green") << Bonus::GreenLetters << 0xFF00FF00u;
 }
 
 void TestGame::colourBonuses()
 {
-    QFETCH(int, button);
+    QFETCH(Bonus, bonus);
     QFETCH(uint, colour);
     Game game;
     Clock clock(game);
     clock.advance(1);
     const QList<int> counts = shown(game);
-    game.showBonus(button);
-    game.showBonus(49);
+    game.showBonus(bonus);
+    game.showBonus(Bonus::RemoveBackground);
     GameParts reported;
     connect(&game, &Game::changed, &game, [&reported](GameParts parts) { reported |= parts; });
-    game.clickBonus(button);
-    QCOMPARE(reported, GameParts(GameParts::LetterColour) | GameParts::bonus(button));
+    game.clickBonus(bonus);
+    QCOMPARE(reported, GameParts(GameParts::LetterColour) | GameParts::bonus(bonus));
     QCOMPARE(game.letterColour(), colour);
-    QCOMPARE(bonusesShown(game), QList<int>{49}); // only the clicked one hides
+    QCOMPARE(bonusesShown(game), Bonuses{Bonus::RemoveBackground}); // only the clicked one hides
     QCOMPARE(game.board(), Board());
     clock.advance(1);
     QCOMPARE(shown(game), counts);
     // Inversions keep the colour; another colour bonus replaces it.
     game.clickEdgeButton(3);
-    game.clickHiddenLabel();
+    game.clickHiddenInverter();
     QCOMPARE(game.letterColour(), colour);
-    const int other = button == 48 ? 43 : 48;
+    const Bonus other = bonus == Bonus::GreenLetters ? Bonus::CyanLetters : Bonus::GreenLetters;
     game.showBonus(other);
     game.clickBonus(other);
-    QCOMPARE(game.letterColour(), other == 48 ? 0xFF00FF00u : 0xFF00FFFFu);
+    QCOMPARE(game.letterColour(), other == Bonus::GreenLetters ? 0xFF00FF00u : 0xFF00FFFFu);
 }
 
 void TestGame::pictureBonus()
 {
     Game game;
-    game.showBonus(49);
-    game.clickBonus(49);
+    game.showBonus(Bonus::RemoveBackground);
+    game.clickBonus(Bonus::RemoveBackground);
     QVERIFY(game.backgroundTaken());
-    QVERIFY(!game.bonusShown(49));
+    QVERIFY(!game.bonusShown(Bonus::RemoveBackground));
     // The hidden corner still inverts the board.
-    game.clickHiddenLabel();
+    game.clickHiddenInverter();
     QCOMPARE(game.board().mark(1), kMarkO);
     // A second use changes nothing more but hides the button.
-    game.showBonus(49);
+    game.showBonus(Bonus::RemoveBackground);
     GameParts reported;
     connect(&game, &Game::changed, &game, [&reported](GameParts parts) { reported |= parts; });
-    game.clickBonus(49);
-    QCOMPARE(reported, GameParts::bonus(49));
+    game.clickBonus(Bonus::RemoveBackground);
+    QCOMPARE(reported, GameParts::bonus(Bonus::RemoveBackground));
     QVERIFY(game.backgroundTaken());
 }
 
 void TestGame::loadChangesOnlyTheCells()
 {
     Game game;
-    for (int button : {44, 49, 41})
-        game.showBonus(button);
-    game.clickBonus(44);
-    game.clickBonus(49);
+    for (Bonus bonus : {Bonus::RedLetters, Bonus::RemoveBackground, Bonus::InvertFirstHalf})
+        game.showBonus(bonus);
+    game.clickBonus(Bonus::RedLetters);
+    game.clickBonus(Bonus::RemoveBackground);
     Board saved = boardWithXCount(60);
     saved.setMark(5, QStringLiteral("Body:"));
     GameParts reported;
@@ -463,7 +467,7 @@ void TestGame::loadChangesOnlyTheCells()
     QCOMPARE(game.board(), saved);
     QCOMPARE(game.letterColour(), 0xFFFF0000u);
     QVERIFY(game.backgroundTaken());
-    QCOMPARE(bonusesShown(game), QList<int>{41});
+    QCOMPARE(bonusesShown(game), Bonuses{Bonus::InvertFirstHalf});
     // The same board again is no change.
     reported = {};
     game.load(saved);
@@ -486,15 +490,16 @@ void TestGame::sleepingTimersMissNothing()
         // counts that stand still while their buttons come and go.
         const int roll = int(random() % 100);
         const int edge = int(random() % kEdgeButtons);
-        const QList<int> offered = bonusesShown(polled);
-        const int bonus = !offered.isEmpty() && random() % 5 ? offered.at(random() % offered.size())
-                                                             : 40 + int(random() % kBonusButtons);
+        const Bonuses offered = bonusesShown(polled);
+        const Bonus bonus = !offered.isEmpty() && random() % 5
+                                ? offered.at(random() % offered.size())
+                                : bonusRules().at(random() % kBonusCount).bonus;
         const Board &load = loads.at(random() % loads.size());
         for (Game *game : {&polled, &slept}) {
             if (roll < 40)
                 game->clickEdgeButton(edge);
             else if (roll < 45)
-                game->clickHiddenLabel();
+                game->clickHiddenInverter();
             else if (roll < 75)
                 game->clickBonus(bonus);
             else
@@ -515,6 +520,24 @@ void TestGame::sleepingTimersMissNothing()
              qPrintable(QStringLiteral("%1 of %2 ticks")
                             .arg(sleepingClock.ticksRun())
                             .arg(pollingClock.ticksRun())));
+}
+
+// Prémie's trigger ticks every millisecond. Once its button shows and the
+// counts stand still, nothing it reads changes, so it must sleep: a trigger
+// that kept reporting its shown button would wake itself a thousand times a
+// second while the player does nothing.
+void TestGame::shownBonusLetsItsTriggerSleep()
+{
+    Game game;
+    Clock clock(game, true);
+    game.load(boardWithXCount(19));
+    // Long enough for every trigger, the slowest at a minute, to run its
+    // first tick and its two quiet ones.
+    clock.advance(200000);
+    QVERIFY(game.bonusShown(Bonus::InvertBoard));
+    const int settled = clock.ticksRun();
+    clock.advance(180000);
+    QCOMPARE(clock.ticksRun() - settled, 0);
 }
 
 QTEST_APPLESS_MAIN(TestGame)

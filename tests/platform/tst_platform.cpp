@@ -2,7 +2,6 @@
 #include "platform/design.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
-#include "platform/registry.h"
 #include "platform/timers.h"
 #include "platform/twips.h"
 #include "platform/windowmanager.h"
@@ -69,7 +68,6 @@ private slots:
     void oneInstancePerWindow();
     void closeDropsStateAndTimers();
     void fontsCoverCzech();
-    void registryFindsOnlyWhatWasGiven();
 };
 
 void TestPlatform::initTestCase()
@@ -307,26 +305,6 @@ void TestPlatform::fontsCoverCzech()
     const QFont serif = fontFor({kSerif, 12, true, false, true});
     QVERIFY(serif.bold() && serif.underline());
     QCOMPARE(defaultWindowFont().pixelSize(), 11);
-}
-
-void TestPlatform::registryFindsOnlyWhatWasGiven()
-{
-    Registry::instance().clear();
-    RegistryKey key = 0;
-    QCOMPARE(openRegistryKey(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Tools"),
-                             kKeyQueryValue, &key),
-             kRegistryNotFound);
-    Registry::instance().setValue(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Tools"),
-                                  QStringLiteral("PATH"), RegistryValue::text(QStringLiteral("/usr/bin/x")));
-    QCOMPARE(openRegistryKey(RegistryRoot::LocalMachine, QStringLiteral("software\\tools"),
-                             kKeyQueryValue, &key),
-             kRegistryOk);
-    char data[16] = {};
-    quint32 type = 0;
-    quint32 size = sizeof data;
-    QCOMPARE(queryRegistryValue(key, QStringLiteral("path"), &type, data, &size), kRegistryOk);
-    QCOMPARE(QByteArray(data, int(size)), QByteArray("/usr/bin/x", 11));
-    QCOMPARE(closeRegistryKey(key), kRegistryOk);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -1,79 +1,194 @@
-// Timers on the real clock: each tick on its own phase; the ones a long handler held up come once, late.
+// Timers served the real clock's way: on the real clock under a long handler, and on a manual clock step by step.
 #include "platform/timers.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QMap>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <thread>
 
 using platform::Timer;
+using platform::TimerHub;
+
+namespace {
+
+TimerHub &hub()
+{
+    return TimerHub::instance();
+}
+
+constexpr qint64 kNsPerMs = 1'000'000;
+
+} // namespace
 
 class TestRealTimers : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup();
+
     void ticksKeepTheirPhase();
+
+    void tickAfterALongHandlerInTheSamePass();
+    void wokenTimerSetsTheAlarm();
+    void timersDueTogetherKeepTheirOrder();
+    void releasedHoldSkipsWhatFellDue();
 };
 
-// A busy machine (two cores, a build beside) may wake the program late, never early.
-constexpr qint64 kLateMs = 40;
+void TestRealTimers::cleanup()
+{
+    hub().useRealClock();
+}
 
+// On the real clock a busy machine (two cores, a build beside) may wake the
+// program any time later, so no tick has an upper bound here; what holds
+// however late everything runs is checked instead:
+// - no tick comes before the due time the hub gave it, since the hub serves a
+//   timer only once its own clock has passed that time;
+// - each tick's next due time lies after the end of every handler that ran
+//   before it was served (ticks missed behind a long handler make one late
+//   tick, not a burst), and at most one interval after the tick (its phase).
+// How late ticks fall is pinned on the manual clock below.
 void TestRealTimers::ticksKeepTheirPhase()
 {
     QObject owner;
-    QElapsedTimer clock;
-    clock.start();
     Timer fifty(QStringLiteral("Fifty"), 50, &owner);
     Timer eighty(QStringLiteral("Eighty"), 80, &owner);
     Timer slow(QStringLiteral("Slow"), 70, &owner);
     Timer watching(QStringLiteral("Watching"), 60, &owner);
     watching.watchChanges();
-    QList<qint64> fiftyAt, eightyAt, slowAt, watchingAt;
-    qint64 heldUntil = 0;
-    const auto at = [&clock] { return clock.nsecsElapsed() / 1000; }; // µs
-    connect(&fifty, &Timer::tick, [&] {
-        fiftyAt << at();
-        if (fiftyAt.size() == 2)
-            watching.changed(); // the late tick
-    });
-    connect(&eighty, &Timer::tick, [&] { eightyAt << at(); });
-    connect(&slow, &Timer::tick, [&] {
-        slowAt << at();
-        if (slowAt.size() == 1) { // a handler that runs 150 ms from 70 ms on
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
-            heldUntil = at();
-        }
-    });
-    connect(&watching, &Timer::tick, [&] { watchingAt << at(); });
-    QTest::qWait(600);
-    QVERIFY(!slowAt.isEmpty() && heldUntil > 0);
 
-    // Each tick comes at its due time, or a little later; all the due times
-    // that passed while Slow's handler ran make one tick, just after it.
-    const auto check = [&](const QList<qint64> &ticks, qint64 interval, int count) {
-        QList<qint64> due;
-        for (qint64 k = 1; due.size() < count; ++k) {
-            const qint64 phase = k * interval * 1000;
-            // Due together, the earlier due time is served first: Slow's own
-            // at 70 ms begins the wait whenever the alarm wakes for it.
-            if (phase <= 70'000 || phase >= heldUntil)
-                due << phase;
-            else if (due.isEmpty() || due.back() != heldUntil)
-                due << heldUntil;
-        }
-        QVERIFY2(ticks.size() >= count, qPrintable(QStringLiteral("%1 ticks").arg(ticks.size())));
-        for (int index = 0; index < count; ++index)
-            QVERIFY2(ticks[index] >= due[index] && ticks[index] <= due[index] + kLateMs * 1000,
-                     qPrintable(QStringLiteral("tick %1 at %2 µs, due %3 µs")
-                                    .arg(index + 1).arg(ticks[index]).arg(due[index])));
+    struct Tick {
+        qint64 at;       // ns, hub time
+        qint64 nextDue;  // ns, what the hub set for the next tick
+        qint64 afterAll; // ns, when the last handler before this one ended
     };
-    check(slowAt, 70, 6);     // 70, late for 140 and 210, then 280 to 490
-    check(eightyAt, 80, 5);   // late for 80 and 160, then 240 to 480
-    check(fiftyAt, 50, 8);    // 50, late for 100 to 200, then 250 to 500
-    // The first tick always runs. Fifty's late tick reports a change before
-    // Watching's late tick reads it; two quiet ticks on its phase follow, then
-    // it sleeps.
-    check(watchingAt, 60, 4);
-    QCOMPARE(watchingAt.size(), 4);
+    QMap<const Timer *, QList<Tick>> ticks;
+    QMap<const Timer *, qint64> firstDue;
+    for (const Timer *timer : {&fifty, &eighty, &slow, &watching})
+        firstDue[timer] = timer->dueNs();
+    qint64 lastHandlerEnd = 0;
+    qint64 heldUntil = 0;
+    const auto record = [&](Timer &timer, const std::function<void()> &body) {
+        Timer *const source = &timer;
+        connect(source, &Timer::tick, [&, source, body] {
+            ticks[source] << Tick{hub().clockNs(), source->dueNs(), lastHandlerEnd};
+            body();
+            lastHandlerEnd = hub().clockNs();
+        });
+    };
+    record(fifty, [] {});
+    record(eighty, [] {});
+    record(watching, [] {});
+    record(slow, [&] {
+        if (ticks[&slow].size() == 1) { // a handler that runs 150 ms
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            watching.changed();
+            heldUntil = hub().clockNs();
+        }
+    });
+    // Watching must have slept through two passes that began after its next
+    // due time, else a tick it should not have could still be to come.
+    const auto enough = [&] {
+        if (ticks[&slow].size() < 4 || ticks[&eighty].size() < 4 || ticks[&watching].size() < 4)
+            return false;
+        const qint64 wouldTick = ticks[&watching][3].nextDue;
+        return std::count_if(ticks[&fifty].cbegin(), ticks[&fifty].cend(),
+                             [wouldTick](const Tick &tick) { return tick.at >= wouldTick; }) >= 2;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(enough(), 20000);
+    QVERIFY(heldUntil > 0);
+
+    for (const Timer *timer : {&fifty, &eighty, &slow, &watching}) {
+        const QList<Tick> &list = ticks[timer];
+        const qint64 interval = timer->interval() * kNsPerMs;
+        for (int index = 0; index < list.size(); ++index) {
+            const Tick &tick = list[index];
+            const qint64 due = index == 0 ? firstDue[timer] : list[index - 1].nextDue;
+            const QString where = QStringLiteral("%1 tick %2 at %3 µs, due %4 µs, next due %5 µs, "
+                                                 "last handler ended %6 µs")
+                                      .arg(timer->objectName()).arg(index + 1).arg(tick.at / 1000)
+                                      .arg(due / 1000).arg(tick.nextDue / 1000).arg(tick.afterAll / 1000);
+            QVERIFY2(tick.at >= due, qPrintable(where));
+            QVERIFY2(tick.nextDue > tick.afterAll, qPrintable(where));
+            QVERIFY2(tick.nextDue <= tick.at + interval, qPrintable(where));
+        }
+    }
+    // Slow's change woke Watching after its first tick, whenever that came
+    // (due first, it is served first); the tick that read it and two quiet
+    // ones follow, then it sleeps.
+    QCOMPARE(ticks[&watching].size(), 4);
+}
+
+// Slow's handler runs 150 ms in the pass that also serves Eighty. Eighty's
+// next due time must come from the clock after that handler, not from the
+// pass's start: else it ticks a second time at once, before its phase.
+void TestRealTimers::tickAfterALongHandlerInTheSamePass()
+{
+    hub().useManualClock();
+    QObject owner;
+    Timer slow(QStringLiteral("Slow"), 70, &owner);
+    Timer eighty(QStringLiteral("Eighty"), 80, &owner);
+    QList<qint64> slowAt, eightyAt;
+    connect(&slow, &Timer::tick, [&] {
+        slowAt << hub().now();
+        if (slowAt.size() == 1)
+            hub().delay(150);
+    });
+    connect(&eighty, &Timer::tick, [&] { eightyAt << hub().now(); });
+    hub().delay(85); // the alarm wakes late: both are due in its pass
+    hub().runFor(420);
+    QCOMPARE(slowAt, (QList<qint64>{85, 235, 280, 350, 420, 490}));
+    QCOMPARE(eightyAt, (QList<qint64>{235, 240, 320, 400, 480}));
+}
+
+// A sleeping timer lets the alarm go; told of a change, it must set the alarm
+// for its next tick itself, not wait for some other timer's.
+void TestRealTimers::wokenTimerSetsTheAlarm()
+{
+    hub().useManualClock();
+    QObject owner;
+    Timer watching(QStringLiteral("Watching"), 60, &owner);
+    watching.watchChanges();
+    Timer blink(QStringLiteral("Blink"), 1000, &owner);
+    QList<qint64> ticks;
+    connect(&watching, &Timer::tick, [&] { ticks << hub().now(); });
+    hub().runFor(310);
+    QCOMPARE(ticks, (QList<qint64>{60, 120, 180})); // the first, two quiet ones, asleep
+    watching.changed();
+    hub().runFor(300);
+    QCOMPARE(ticks, (QList<qint64>{60, 120, 180, 360, 420, 480}));
+}
+
+void TestRealTimers::timersDueTogetherKeepTheirOrder()
+{
+    hub().useManualClock();
+    QObject owner;
+    Timer older(QStringLiteral("Older"), 20, &owner);
+    Timer younger(QStringLiteral("Younger"), 30, &owner);
+    QStringList order;
+    connect(&older, &Timer::tick, [&] { order << QStringLiteral("older %1").arg(hub().now()); });
+    connect(&younger, &Timer::tick, [&] { order << QStringLiteral("younger %1").arg(hub().now()); });
+    hub().runFor(60);
+    QCOMPARE(order, (QStringList{"older 20", "younger 30", "older 40", "older 60", "younger 60"}));
+}
+
+// While held (a message box waits), the alarm rings and its ticks are dropped;
+// what fell due is skipped on release, and the phase kept.
+void TestRealTimers::releasedHoldSkipsWhatFellDue()
+{
+    hub().useManualClock();
+    QObject owner;
+    Timer timer(QStringLiteral("T"), 50, &owner);
+    QList<qint64> ticks;
+    connect(&timer, &Timer::tick, [&] { ticks << hub().now(); });
+    hub().runFor(40);
+    {
+        TimerHub::Hold hold;
+        hub().runFor(100);
+    }
+    hub().runFor(70);
+    QCOMPARE(ticks, (QList<qint64>{150, 200}));
 }
 
 QTEST_MAIN(TestRealTimers)

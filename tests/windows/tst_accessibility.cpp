@@ -8,6 +8,7 @@
 
 using namespace gametest;
 using ruk::MainWindow;
+using ruk::Bonus;
 
 namespace {
 
@@ -152,9 +153,9 @@ void TestAccessibility::bonusIsAnnouncedWhenItAppears()
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
     ShowCounter said(announcer);
 
-    form->setBoard(boardWithXCount(19)); // "Prémie" shows at the next tick of Timer2
+    form->setBoard(boardWithXCount(19)); // "Prémie" shows at its trigger's next tick
     timers().advance(3);
-    QVERIFY(form->bonusButton(40)->isVisible());
+    QVERIFY(form->bonusButton(Bonus::InvertBoard)->isVisible());
     QCOMPARE(said.shows, 1);
     QCOMPARE(notice->text(QAccessible::Name),
              QStringLiteral("Nový bonus: Prémie. Obrátí všechna pole na desce. "
@@ -165,7 +166,7 @@ void TestAccessibility::bonusIsAnnouncedWhenItAppears()
     QCOMPARE(said.shows, 1);
 
     // Used, then won again: said again.
-    click(form->bonusButton(40));
+    click(form->bonusButton(Bonus::InvertBoard));
     form->setBoard(boardWithXCount(19));
     timers().advance(3);
     QCOMPARE(said.shows, 2);

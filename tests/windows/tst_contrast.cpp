@@ -278,13 +278,13 @@ void TestContrast::boardInEveryLetterColour()
         qInfo("main window, %s: least %.2f:1", qPrintable(state), least);
     };
     check(QStringLiteral("yellow letters"));
-    for (const ruk::BonusEffect &effect : ruk::bonusEffects()) {
-        if (effect.kind != ruk::BonusKind::Colour)
+    for (const ruk::BonusRule &rule : ruk::bonusRules()) {
+        if (rule.effect.kind != ruk::BonusKind::ColourLetters)
             continue;
-        form->game().showBonus(effect.button);
-        form->bonusButton(effect.button)->click();
-        QCOMPARE(letterColour(form->cell(1)).rgba(), effect.colour);
-        check(QColor::fromRgba(effect.colour).name() + QStringLiteral(" letters"));
+        form->game().showBonus(rule.bonus);
+        form->bonusButton(rule.bonus)->click();
+        QCOMPARE(letterColour(form->cell(1)).rgba(), rule.effect.letterColour);
+        check(QColor::fromRgba(rule.effect.letterColour).name() + QStringLiteral(" letters"));
     }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
 }

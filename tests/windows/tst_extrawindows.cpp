@@ -6,6 +6,7 @@
 #include "windows/aboutwindow.h"
 
 using namespace gametest;
+using ruk::Bonus;
 
 class TestExtraWindows : public QObject {
     Q_OBJECT
@@ -62,8 +63,8 @@ void TestExtraWindows::backgroundSurvivesPictureBonus()
     QFETCH(QPoint, place);
     ruk::MainWindow *main = showMain();
     const QImage background = main->background()->pixmap().toImage();
-    main->game().showBonus(49);
-    click(main->bonusButton(49));
+    main->game().showBonus(Bonus::RemoveBackground);
+    click(main->bonusButton(Bonus::RemoveBackground));
     QVERIFY(!main->rect().intersects(main->background()->geometry()));
 
     platform::Form *form = windows().show(window);

@@ -6,6 +6,7 @@
 
 using namespace gametest;
 using ruk::MainWindow;
+using ruk::Bonus;
 
 namespace {
 
@@ -97,8 +98,8 @@ void TestKeyboard::tabReachesEveryButton()
     // Two bonuses on show, one above the other: both take their turn.
     main->setBoard(boardWithXCount(19));
     timers().advance(3);
-    main->game().showBonus(49);
-    QVERIFY(main->bonusButton(40)->isVisible());
+    main->game().showBonus(Bonus::RemoveBackground);
+    QVERIFY(main->bonusButton(Bonus::InvertBoard)->isVisible());
 
     platform::Form *form = windows().show(window);
     QVERIFY(form);

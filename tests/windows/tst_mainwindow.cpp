@@ -8,6 +8,7 @@
 
 using namespace gametest;
 using ruk::MainWindow;
+using ruk::Bonus;
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -28,6 +29,7 @@ private slots:
     void numberTexts();
     void tooltips();
     void creditLineBlinks();
+    void idleWithABonusShowingWakesOnlyToBlink();
     void windowButtonsOpenOneInstance();
 };
 
@@ -50,8 +52,8 @@ void TestMainWindow::windowDesign()
     QCOMPARE(form->childAt(platform::twipsPoint(960 + 60, 1800 + 60)), form->cell(1));
     QCOMPARE(form->childAt(platform::twipsPoint(1400, 1500)), form->edgeButton(11));
 
-    for (int number = 40; number <= 49; ++number)
-        QVERIFY(!form->bonusButton(number)->isVisibleTo(form));
+    for (const ruk::BonusRule &rule : ruk::bonusRules())
+        QVERIFY(!form->bonusButton(rule.bonus)->isVisibleTo(form));
     QPushButton *placeholder = form->bonusPlace();
     QVERIFY(placeholder->isVisibleTo(form));
     QVERIFY(!placeholder->isEnabled());
@@ -180,7 +182,7 @@ void TestMainWindow::inputsReachTheGame_data()
     QTest::addColumn<QString>("handler");
     QTest::newRow("edge button") << "edge button";
     QTest::newRow("bonus button") << "bonus button";
-    QTest::newRow("hidden label") << "hidden label";
+    QTest::newRow("hidden inverter") << "hidden inverter";
     QTest::newRow("load") << "load";
     QTest::newRow("new game") << "new game";
 }
@@ -211,11 +213,11 @@ void TestMainWindow::inputsReachTheGame()
     if (handler == QLatin1String("edge button")) {
         click(main->edgeButton(15));
     } else if (handler == QLatin1String("bonus button")) {
-        main->game().showBonus(41);
-        click(main->bonusButton(41));
-        QVERIFY(!main->game().bonusShown(41));
-    } else if (handler == QLatin1String("hidden label")) {
-        click(main->hiddenSpot());
+        main->game().showBonus(Bonus::InvertFirstHalf);
+        click(main->bonusButton(Bonus::InvertFirstHalf));
+        QVERIFY(!main->game().bonusShown(Bonus::InvertFirstHalf));
+    } else if (handler == QLatin1String("hidden inverter")) {
+        click(main->hiddenInverter());
     } else if (handler == QLatin1String("load")) {
         click(main->loadButton());
         click(find<ruk::LoadDialog>()->okButton());
@@ -259,30 +261,31 @@ void TestMainWindow::rendersWhatTheGameReports()
         QCOMPARE(counts(form), (QStringList{ruk::numberText(game.xCount()),
                                             ruk::numberText(game.oCount()),
                                             ruk::numberText(game.score())}));
-        QCOMPARE(form->scratchCountLabel()->text(), ruk::numberText(game.scratchCount()));
-        for (int button = 40; button <= 49; ++button)
-            QVERIFY2(form->bonusButton(button)->isVisibleTo(form)
-                         == game.bonusShown(button),
-                     qPrintable(QStringLiteral("%1: bonus %2").arg(step).arg(button)));
+        QCOMPARE(form->runningXCountLabel()->text(), ruk::numberText(game.runningXCount()));
+        for (const ruk::BonusRule &rule : ruk::bonusRules())
+            QVERIFY2(form->bonusButton(rule.bonus)->isVisibleTo(form)
+                         == game.bonusShown(rule.bonus),
+                     qPrintable(QStringLiteral("%1: bonus %2").arg(step).arg(ruk::bonusIndex(rule.bonus))));
         QCOMPARE(background->pos(), game.backgroundTaken() ? platform::twipsPoint(-50000, -50000)
                                                            : backgroundPlace);
     };
     check("start");
     game.clickEdgeButton(15);
     check("edge button");
-    game.tickX();
-    check("X tick");
-    game.tickTimer1();
-    check("Timer1 tick");
-    for (int button : {40, 44, 46, 49})
-        game.showBonus(button);
+    game.tickXCount();
+    check("X count tick");
+    game.tickCountFollow();
+    check("count follow tick");
+    for (ruk::Bonus bonus : {Bonus::InvertBoard, Bonus::RedLetters, Bonus::MagentaLetters,
+                             Bonus::RemoveBackground})
+        game.showBonus(bonus);
     check("bonuses shown");
-    game.clickBonus(44);
-    game.clickBonus(40);
+    game.clickBonus(Bonus::RedLetters);
+    game.clickBonus(Bonus::InvertBoard);
     check("colour and inverting bonus");
-    game.clickBonus(49);
-    game.clickHiddenLabel();
-    check("picture bonus, hidden label");
+    game.clickBonus(Bonus::RemoveBackground);
+    game.clickHiddenInverter();
+    check("picture bonus, hidden inverter");
     ruk::Board loaded = boardWithXCount(19);
     loaded.setMark(81, QStringLiteral("x"));
     game.load(loaded);
@@ -322,6 +325,22 @@ void TestMainWindow::creditLineBlinks()
     QCOMPARE(credit->text(), QStringLiteral(" "));
     timers().advance(1000);
     QCOMPARE(credit->text(), MainWindow::creditLine());
+}
+
+// With Prémie showing and the counts standing still, nothing any timer reads
+// changes: only the credit line's blink may wake the game.
+void TestMainWindow::idleWithABonusShowingWakesOnlyToBlink()
+{
+    MainWindow *form = showMain();
+    form->game().load(boardWithXCount(19));
+    // Every trigger, the slowest at a minute, runs its first tick and two quiet ones.
+    timers().advance(200000);
+    QVERIFY(form->game().bonusShown(Bonus::InvertBoard));
+    QStringList ticked;
+    for (platform::Timer *timer : form->findChildren<platform::Timer *>())
+        connect(timer, &platform::Timer::tick, [&ticked, timer] { ticked << timer->objectName(); });
+    timers().advance(10000);
+    QCOMPARE(ticked, QStringList(10, form->blinkTimer()->objectName()));
 }
 
 void TestMainWindow::windowButtonsOpenOneInstance()

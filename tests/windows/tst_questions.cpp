@@ -3,6 +3,7 @@
 
 using namespace gametest;
 using ruk::MainWindow;
+using ruk::Bonus;
 
 class TestQuestions : public QObject {
     Q_OBJECT
@@ -65,11 +66,11 @@ void TestQuestions::newGameRestoresTheDesign()
     timers().advance(1);
     click(old->edgeButton(1));
     click(old->edgeButton(15));
-    old->game().showBonus(44);
-    click(old->bonusButton(44)); // red letters
-    old->game().showBonus(49);
-    click(old->bonusButton(49)); // background away
-    old->game().showBonus(41);
+    old->game().showBonus(Bonus::RedLetters);
+    click(old->bonusButton(Bonus::RedLetters));
+    old->game().showBonus(Bonus::RemoveBackground);
+    click(old->bonusButton(Bonus::RemoveBackground));
+    old->game().showBonus(Bonus::InvertFirstHalf);
     timers().advance(5);
 
     click(show<ruk::NewGameQuestion>()->yesButton());
@@ -84,8 +85,8 @@ void TestQuestions::newGameRestoresTheDesign()
     QCOMPARE(fresh->board(), ruk::Board());
     for (int cell = 1; cell <= ruk::kCells; ++cell)
         QCOMPARE(letterColour(fresh->cell(cell)), QColor(Qt::yellow));
-    for (int number = 40; number <= 49; ++number)
-        QVERIFY(!fresh->bonusButton(number)->isVisibleTo(fresh));
+    for (const ruk::BonusRule &rule : ruk::bonusRules())
+        QVERIFY(!fresh->bonusButton(rule.bonus)->isVisibleTo(fresh));
     QCOMPARE(fresh->background()->pos(), QPoint(-112, 0));
 }
 

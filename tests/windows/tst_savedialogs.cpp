@@ -18,6 +18,7 @@ using platform::FileListView;
 using platform::FolderListView;
 using ruk::Board;
 using ruk::MainWindow;
+using ruk::Bonus;
 
 using namespace testfiles;
 
@@ -504,11 +505,11 @@ void TestSaveDialogs::loadKeepsTheRestOfTheGame()
              ruk::SaveStatus::Saved);
     MainWindow *main = showMain();
     timers().advance(1);
-    main->game().showBonus(44);
-    click(main->bonusButton(44)); // red letters
-    main->game().showBonus(49);
-    click(main->bonusButton(49)); // background away
-    main->game().showBonus(41);
+    main->game().showBonus(Bonus::RedLetters);
+    click(main->bonusButton(Bonus::RedLetters));
+    main->game().showBonus(Bonus::RemoveBackground);
+    click(main->bonusButton(Bonus::RemoveBackground));
+    main->game().showBonus(Bonus::InvertFirstHalf);
     const QPoint backgroundAt = main->background()->pos();
     QCOMPARE(counts(main), (QStringList{"42", "39", "3"}));
 
@@ -528,8 +529,8 @@ void TestSaveDialogs::loadKeepsTheRestOfTheGame()
     QCOMPARE(counts(main), (QStringList{"50", "31", "19"}));
     for (int cell = 1; cell <= ruk::kCells; ++cell)
         QCOMPARE(letterColour(main->cell(cell)), QColor(Qt::red));
-    QVERIFY(main->bonusButton(41)->isVisibleTo(main));
-    QVERIFY(!main->bonusButton(44)->isVisibleTo(main));
+    QVERIFY(main->bonusButton(Bonus::InvertFirstHalf)->isVisibleTo(main));
+    QVERIFY(!main->bonusButton(Bonus::RedLetters)->isVisibleTo(main));
     QCOMPARE(main->background()->pos(), backgroundAt);
 }
 

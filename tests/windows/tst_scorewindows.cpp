@@ -8,6 +8,7 @@
 using namespace gametest;
 using namespace scoretest;
 using ruk::MainWindow;
+using ruk::Bonus;
 
 namespace {
 QString bigCaption()
@@ -202,8 +203,8 @@ void TestScoreWindows::backgroundBehindTopFive()
 {
     MainWindow *main = showMain();
     // "Uni Picture Bonus" moves the picture far out of the main window; it is still there to copy.
-    main->game().showBonus(49);
-    click(main->bonusButton(49));
+    main->game().showBonus(Bonus::RemoveBackground);
+    click(main->bonusButton(Bonus::RemoveBackground));
     ruk::TopFiveWindow *form = show<ruk::TopFiveWindow>();
     QLabel *backdrop = form->background();
     QCOMPARE(backdrop->geometry(), QRect(0, 0, 640, 450));
@@ -291,16 +292,18 @@ void TestScoreWindows::namesAsTyped_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("takesPlace");
+    QTest::addColumn<QString>("line");             // as the file holds it
     QTest::addColumn<QString>("topFiveShows");
     QTest::addColumn<QStringList>("browserShows"); // on opening, then after each "Další"
     for (const bool place : {true, false}) {
         const char *where = place ? "place 1" : "others";
-        QTest::addRow("%s: NONAME", where) << "NONAME" << place << "NONAME" << QStringList{"NONAME"};
-        QTest::addRow("%s: empty", where) << "" << place << "" << QStringList{""};
-        QTest::addRow("%s: comma", where) << "Novák, Jan" << place << "Novák"
-                                          << QStringList{"Novák", "Jan"};
+        QTest::addRow("%s: NONAME", where) << "NONAME" << place << "NONAME" << "NONAME"
+                                           << QStringList{"NONAME"};
+        QTest::addRow("%s: empty", where) << "" << place << "" << "" << QStringList{""};
+        QTest::addRow("%s: comma", where) << "Novák, Jan" << place << "\"Novák, Jan\""
+                                          << "Novák, Jan" << QStringList{"Novák, Jan"};
         QTest::addRow("%s: Czech", where) << "Žluťoučký kůň" << place << "Žluťoučký kůň"
-                                          << QStringList{"Žluťoučký kůň"};
+                                          << "Žluťoučký kůň" << QStringList{"Žluťoučký kůň"};
     }
 }
 
@@ -308,6 +311,7 @@ void TestScoreWindows::namesAsTyped()
 {
     QFETCH(QString, name);
     QFETCH(bool, takesPlace);
+    QFETCH(QString, line);
     QFETCH(QStringList, browserShows);
     if (!takesPlace)
         for (int place = 1; place <= 5; ++place)
@@ -324,12 +328,12 @@ void TestScoreWindows::namesAsTyped()
     QVERIFY(form10 && form10->isVisible());
 
     if (takesPlace) {
-        QCOMPARE(fileLines(QStringLiteral("nej1.dat")).mid(0, 2), (QStringList{"11", name}));
+        QCOMPARE(fileLines(QStringLiteral("nej1.dat")).mid(0, 2), (QStringList{"11", line}));
         QTEST(form10->nameLabel(1)->text(), "topFiveShows");
         QCOMPARE(form10->scoreLabel(1)->text(), QStringLiteral("11"));
         return;
     }
-    QCOMPARE(fileLines(QStringLiteral("nejost.dat")), QStringList{name});
+    QCOMPARE(fileLines(QStringLiteral("nejost.dat")), QStringList{line});
     QCOMPARE(form10->nameLabel(1)->text(), QStringLiteral("Mistr"));
     click(form10->othersButton());
     ruk::OthersWindow *browser = find<ruk::OthersWindow>();

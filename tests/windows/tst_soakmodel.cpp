@@ -62,6 +62,7 @@ private slots:
 
 private:
     struct Watch {
+        ruk::Bonus bonus;
         ruk::BonusTrigger trigger;
         QPushButton *button = nullptr;
         QLabel *count = nullptr;  // the label the trigger reads
@@ -74,7 +75,7 @@ private:
     void followCounts();
     void triggerTicked(Watch &watch);
     void clickEdge(int number);
-    void clickHiddenLabel();
+    void clickHiddenInverter();
     void clickBonusPlace(std::mt19937_64 &random);
     void load(const QString &file);
     void checkInvariants(qint64 step, bool withColours);
@@ -83,7 +84,7 @@ private:
     qint64 m_created = 0;
     QStringList m_expected;        // the captions every cell must show
     std::array<bool, kCells> m_foreign{}; // the cell still holds what a load put there
-    QRgb m_colour = 0xFFFFFF00;
+    QRgb m_colour = ruk::colours::kLettersAtStart;
     bool m_pictureMoved = false;
     std::vector<Watch> m_watches;
     QStringList m_saves;
@@ -141,15 +142,13 @@ void TestSoakModel::triggerTicked(Watch &watch)
     const bool visible = !watch.button->isHidden();
     const bool holds = holdsAsShown(watch.trigger, watch.count);
     if (visible && !watch.visible && !holds)
-        m_failures << QStringLiteral("Timer%1 showed Command%2 at %3 ms while its count read %4")
-                          .arg(watch.trigger.timer)
-                          .arg(watch.trigger.button)
+        m_failures << QStringLiteral("The trigger showed %1 at %2 ms while its count read %3")
+                          .arg(watch.button->objectName())
                           .arg(timers().now())
                           .arg(watch.count->text());
     if (holds && !visible)
-        m_failures << QStringLiteral("Timer%1 left Command%2 hidden at %3 ms with its count at %4")
-                          .arg(watch.trigger.timer)
-                          .arg(watch.trigger.button)
+        m_failures << QStringLiteral("The trigger left %1 hidden at %2 ms with its count at %3")
+                          .arg(watch.button->objectName())
                           .arg(timers().now())
                           .arg(watch.trigger.value);
     watch.visible = visible;
@@ -164,13 +163,13 @@ void TestSoakModel::clickEdge(int number)
     QTest::mouseClick(m_edges.at(number), Qt::LeftButton);
 }
 
-void TestSoakModel::clickHiddenLabel()
+void TestSoakModel::clickHiddenInverter()
 {
     for (int cell = 1; cell <= kCells; ++cell) {
         m_expected[cell - 1] = bonusRule(m_expected[cell - 1]);
         m_foreign[cell - 1] = false;
     }
-    click(m_form->hiddenSpot());
+    click(m_form->hiddenInverter());
 }
 
 void TestSoakModel::clickBonusPlace(std::mt19937_64 &random)
@@ -180,31 +179,29 @@ void TestSoakModel::clickBonusPlace(std::mt19937_64 &random)
     QWidget *hit = m_form->childAt(platform::twipsPoint(x, y));
     QVERIFY(hit);
     const QString name = hit->objectName();
-    std::optional<ruk::BonusEffect> effect;
-    for (const Watch &watch : m_watches)
+    Watch *used = nullptr;
+    for (Watch &watch : m_watches)
         if (hit == watch.button)
-            effect = ruk::bonusEffectFor(watch.trigger.button);
-    if (effect) {
-        switch (effect->kind) {
-        case ruk::BonusKind::Invert:
-            for (int cell = effect->firstCell; cell <= effect->lastCell; ++cell) {
+            used = &watch;
+    if (used) {
+        const ruk::BonusEffect &effect = ruk::bonusRule(used->bonus).effect;
+        switch (effect.kind) {
+        case ruk::BonusKind::InvertCells:
+            for (int cell = effect.firstCell; cell <= effect.lastCell; ++cell) {
                 m_expected[cell - 1] = bonusRule(m_expected[cell - 1]);
                 m_foreign[cell - 1] = false;
             }
             break;
-        case ruk::BonusKind::Colour: m_colour = effect->colour; break;
-        case ruk::BonusKind::Picture: m_pictureMoved = true; break;
+        case ruk::BonusKind::ColourLetters: m_colour = effect.letterColour; break;
+        case ruk::BonusKind::RemoveBackground: m_pictureMoved = true; break;
         }
-        for (Watch &watch : m_watches)
-            if (watch.trigger.button == effect->button) {
-                watch.visible = false;
-                watch.holdingSince = timers().now();
-            }
+        used->visible = false;
+        used->holdingSince = timers().now();
     } else {
         QCOMPARE(hit, m_form->bonusPlace());
     }
     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(m_form, platform::twipsPoint(x, y)));
-    if (effect)
+    if (used)
         QVERIFY2(hit->isHidden(), qPrintable(name + " stayed after its click"));
 }
 
@@ -273,8 +270,8 @@ void TestSoakModel::checkInvariants(qint64 step, bool withColours)
         const qint64 firstTick =
             m_created + ((watch.holdingSince - m_created) / interval + 1) * interval;
         if (firstTick <= now)
-            QFAIL(qPrintable(QStringLiteral("Timer%1 missed its value %2 held since %3 ms")
-                                 .arg(watch.trigger.timer)
+            QFAIL(qPrintable(QStringLiteral("The trigger of %1 missed its value %2 held since %3 ms")
+                                 .arg(watch.button->objectName())
                                  .arg(watch.trigger.value)
                                  .arg(watch.holdingSince)
                              + at));
@@ -303,9 +300,9 @@ void TestSoakModel::randomPlayKeepsTheRules()
         m_expected << start.mark(cell);
     m_xCount = m_form->xCountLabel();
     m_oCount = m_form->oCountLabel();
-    for (const ruk::BonusTrigger &trigger : ruk::bonusTriggers())
-        m_watches.push_back({trigger, m_form->bonusButton(trigger.button),
-                             trigger.count == ruk::WatchedCount::X ? m_xCount : m_oCount});
+    for (const ruk::BonusRule &rule : ruk::bonusRules())
+        m_watches.push_back({rule.bonus, rule.trigger, m_form->bonusButton(rule.bonus),
+                             rule.trigger.count == ruk::WatchedCount::X ? m_xCount : m_oCount});
     for (int number = 0; number < ruk::kEdgeButtons; ++number)
         m_edges[number] = m_form->edgeButton(number);
     m_picture = m_form->background();
@@ -324,7 +321,7 @@ void TestSoakModel::randomPlayKeepsTheRules()
                               .arg(timers().now());
     });
     for (Watch &watch : m_watches)
-        connect(m_form->triggerTimer(watch.trigger.timer), &platform::Timer::tick, this,
+        connect(m_form->triggerTimer(watch.bonus), &platform::Timer::tick, this,
                 [this, &watch] { triggerTicked(watch); });
 
     timers().advance(1);
@@ -338,7 +335,7 @@ void TestSoakModel::randomPlayKeepsTheRules()
             clickEdge(int(random() % ruk::kEdgeButtons));
             ++edges;
         } else if (roll < 920) {
-            clickHiddenLabel();
+            clickHiddenInverter();
             ++hidden;
         } else if (roll < 980) {
             const qsizetype hiddenBefore = std::count_if(m_watches.begin(), m_watches.end(),
@@ -377,7 +374,7 @@ void TestSoakModel::randomPlayKeepsTheRules()
     const double seconds = elapsed.elapsed() / 1000.0;
     qInfo("model soak: %lld steps in %.1f s (%.0f steps/s), %lld ms of virtual time", steps, seconds,
           steps / seconds, timers().now());
-    qInfo("  edge clicks %lld, Label92 %lld, clicks on the bonus place %lld (%lld bonuses used), "
+    qInfo("  edge clicks %lld, hidden inverter %lld, clicks on the bonus place %lld (%lld bonuses used), "
           "loads %lld, long waits %lld, score ticks %d; peak RSS %ld KiB",
           edges, hidden, bonusClicks, bonusHits, loads, longWaits, m_scoreTicks, peakRssKiB());
 }
