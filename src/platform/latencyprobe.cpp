@@ -54,7 +54,8 @@ bool LatencyProbe::eventFilter(QObject *watched, QEvent *event)
             std::fflush(stderr);
         });
     }
-    // The window's own filter on each watched control, not the one above.
+    // Presses on the watched controls only: until the first frame this filter
+    // also sees every event of the application.
     if (event->type() == QEvent::MouseButtonPress && watched->property(kWatchedMark).toBool()) {
         m_pressAt = m_clock.nsecsElapsed();
         m_pressed = true;
