@@ -47,6 +47,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # MIDI and tracker music (MOD, S3M, XM, IT) under the track names: -bad holds
 # GStreamer's MIDI parser, FluidSynth, OpenMPT and ModPlug. MIDI needs a General
 # MIDI sound font; TimGM6mb is 6 MB and what FluidSynth asks for by default.
+# Qt's own texts (a text box's menu, a message box's buttons) in Czech come from Qt's catalogues.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-wayland, gstreamer1.0-plugins-bad, timgm6mb-soundfont | sf2-soundfont-gm")
+    "qt6-wayland, qt6-translations-l10n, gstreamer1.0-plugins-bad, timgm6mb-soundfont | sf2-soundfont-gm")
 include(CPack)

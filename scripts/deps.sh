@@ -14,6 +14,8 @@ run_packages=(
     qt6-wayland          # native Wayland windows, not only XWayland
     libxcb1-dev          # window-manager hints Qt cannot express on X11
     fonts-liberation2    # Czech-capable stand-ins for the old Windows fonts
+    qt6-l10n-tools       # lrelease builds the English catalogue in; lupdate collects the texts
+    qt6-translations-l10n # Qt's own texts (a text box's menu) in Czech
 )
 test_packages=(
     xvfb xauth xdotool   # a real X server and clicks for the real-window checks

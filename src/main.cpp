@@ -3,12 +3,14 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/gamestyle.h"
+#include "platform/language.h"
 #include "platform/pictures.h"
 #include "platform/windowmanager.h"
 #include "windows/currentgame.h"
 #include "windows/gamewindows.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +54,10 @@ int main(int argc, char *argv[])
     // The program ends only through its own quit question.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();
+    // Czech unless the desktop prefers English; a catalogue that cannot be read leaves Czech.
+    const QString languageFailure = platform::setLanguage(platform::systemLanguage());
+    if (!languageFailure.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(languageFailure));
 
     ruk::registerGameWindows();
     auto &windows = platform::WindowManager::instance();

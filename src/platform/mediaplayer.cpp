@@ -43,8 +43,10 @@ CreateSoundPlayer loadSoundModule()
             return create;
         errors += QLatin1String("\n  ") + module.errorString();
     }
-    std::fprintf(stderr, "RUK: hudba nehraje, chybí zvukový modul.\nRUK: no music, the sound module "
-                         "is missing.%s\n", qPrintable(errors));
+    std::fprintf(stderr, "%s%s\n",
+                 qPrintable(QCoreApplication::translate("MusicPlayer",
+                                                        "RUK: hudba nehraje, chybí zvukový modul.")),
+                 qPrintable(errors));
     return nullptr;
 }
 

@@ -35,27 +35,25 @@ ControlDesign whiteLabel(const QString &name, const QString &caption, int x, int
 
 QString AboutWindow::caption()
 {
-    return QStringLiteral("O programu RUK");
+    return tr("O programu RUK");
 }
 
 QString AboutWindow::titleText()
 {
     // The blanks push the second part onto the label's second line.
-    return QStringLiteral("RUK") + QString(71, QLatin1Char(' '))
-           + QStringLiteral("(Windows UB) Pro OS MS WINDOWS 95/98/NT");
+    return tr("RUK%1(Windows UB) Pro OS MS WINDOWS 95/98/NT").arg(QString(71, QLatin1Char(' ')));
 }
 
 QString AboutWindow::disclaimerText()
 {
-    // The runs of blanks break the notice into its lines in the label.
-    return QStringLiteral("Upozornění:") + QString(62, QLatin1Char(' '))
-           + QStringLiteral("Poskytováno tak, jak je, bez jakékoli záruky, výslovné či "
-                            "předpokládané, a bez podpory.")
-           + QString(47, QLatin1Char(' '))
-           + QStringLiteral("Autor neodpovídá za žádné škody či ztráty dat, které by mohly "
-                            "jeho používáním vzniknout.")
-           + QString(62, QLatin1Char(' '))
-           + QStringLiteral("Program smíte volně šířit, ale jen celý, beze změn a zdarma.");
+    // The runs of blanks break the notice into its lines in the label. They are
+    // as long as the Czech lines need; a translation may end its lines itself.
+    return tr("Upozornění:%1Poskytováno tak, jak je, bez jakékoli záruky, výslovné či "
+              "předpokládané, a bez podpory.%2Autor neodpovídá za žádné škody či ztráty dat, "
+              "které by mohly jeho používáním vzniknout.%3Program smíte volně šířit, ale jen "
+              "celý, beze změn a zdarma.")
+        .arg(QString(62, QLatin1Char(' ')), QString(47, QLatin1Char(' ')),
+             QString(62, QLatin1Char(' ')));
 }
 
 const QString AboutWindow::windowName = QStringLiteral("frmAbout");
@@ -68,26 +66,26 @@ platform::FormDesign AboutWindow::design()
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
         {.kind = Button{.isDefault = true, .isCancel = true}, .name = kOkButton,
-         .caption = QStringLiteral("OK"), .x = 3600, .y = 3240, .width = 1260, .height = 345,
-         .description = QStringLiteral("Zavře okno O programu.")},
+         .caption = tr("OK"), .x = 3600, .y = 3240, .width = 1260, .height = 345,
+         .description = tr("Zavře okno O programu.")},
         {.kind = Button{}, .name = kSysInfoButton,
-         .caption = QStringLiteral("&System Info..."), .x = 3600, .y = 3000, .width = 1245,
+         .caption = tr("&System Info..."), .x = 3600, .y = 3000, .width = 1245,
          .height = 225,
-         .description = QStringLiteral("Spustí systémový nástroj s informacemi o počítači.")},
+         .description = tr("Spustí systémový nástroj s informacemi o počítači.")},
         {.kind = Picture{.picture = QStringLiteral(":/icons/ruk-48.png")},
          .name = kIcon, .x = 120, .y = 240, .width = 720, .height = 720,
-         .accessibleName = QStringLiteral("Ikona hry RUK"),
-         .description = QStringLiteral("Ikona programu, jen pro ozdobu.")},
-        whiteLabel(kArtLabel, QStringLiteral("Šipky i logo nakreslil také autor programu."), 480,
-                   1440, 4935, 375, QStringLiteral("Kdo nakreslil obrázky.")),
-        whiteLabel(kDescriptionLabel, QStringLiteral("Program napsal jeho autor v roce 1999."),
-                   1050, 1125, 3885, 210, QStringLiteral("Kdo program napsal.")),
+         .accessibleName = tr("Ikona hry RUK"),
+         .description = tr("Ikona programu, jen pro ozdobu.")},
+        whiteLabel(kArtLabel, tr("Šipky i logo nakreslil také autor programu."), 480,
+                   1440, 4935, 375, tr("Kdo nakreslil obrázky.")),
+        whiteLabel(kDescriptionLabel, tr("Program napsal jeho autor v roce 1999."),
+                   1050, 1125, 3885, 210, tr("Kdo program napsal.")),
         whiteLabel(kTitleLabel, titleText(), 1050, 240, 3885, 480,
-                   QStringLiteral("Název programu a systémy, pro které je určen.")),
-        whiteLabel(kVersionLabel, QStringLiteral("Verze 1.1"), 1050, 780, 3885, 225,
-                   QStringLiteral("Verze programu.")),
+                   tr("Název programu a systémy, pro které je určen.")),
+        whiteLabel(kVersionLabel, tr("Verze 1.1"), 1050, 780, 3885, 225,
+                   tr("Verze programu.")),
         whiteLabel(kDisclaimerLabel, disclaimerText(), 240, 1800, 4215, 1425,
-                   QStringLiteral("Upozornění o záruce a šíření programu.")),
+                   tr("Upozornění o záruce a šíření programu.")),
         {.kind = Picture{}, .name = kBackground, .x = 0, .y = -120,
          .accessibleName = backgroundName(), .description = backgroundDescription()},
     };
@@ -172,7 +170,7 @@ void startSysInfo(QWidget *parent)
     // replaced by the next.
     const QString tool = platform::installedSystemInformationTool();
     if (tool.isEmpty() || !platform::startProgram(tool))
-        platform::showMessage(parent, kSysInfoUnavailable);
+        platform::showMessage(parent, AboutWindow::tr(kSysInfoUnavailable));
 }
 
 } // namespace ruk

@@ -36,7 +36,8 @@ private:
 // in a message box that there is none or that it would not start.
 void startSysInfo(QWidget *parent);
 
-inline const QString kSysInfoUnavailable =
-    QStringLiteral("System Information Is Unavailable At This Time");
+// Marked here, translated where it is shown.
+inline constexpr const char *kSysInfoUnavailable =
+    QT_TRANSLATE_NOOP("ruk::AboutWindow", "System Information Is Unavailable At This Time");
 
 } // namespace ruk

@@ -5,6 +5,7 @@
 #include "platform/pictures.h"
 #include "platform/windowmanager.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -33,12 +34,13 @@ void copyMainBackground(QLabel *to)
 
 QString backgroundName()
 {
-    return QStringLiteral("Obrázek v pozadí");
+    return QCoreApplication::translate("Background", "Obrázek v pozadí");
 }
 
 QString backgroundDescription()
 {
-    return QStringLiteral("Obrázek pozadí z hlavního okna, jen pro ozdobu.");
+    return QCoreApplication::translate("Background",
+                                       "Obrázek pozadí z hlavního okna, jen pro ozdobu.");
 }
 
 } // namespace ruk

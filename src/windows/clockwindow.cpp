@@ -42,30 +42,30 @@ const QString ClockWindow::windowName = QStringLiteral("Form5");
 platform::FormDesign ClockWindow::design()
 {
     platform::FormDesign form{.name = windowName,
-                              .caption = QString(29, QLatin1Char(' ')) + QStringLiteral("Hodiny"),
+                              .caption = QString(29, QLatin1Char(' ')) + tr("Hodiny"),
                               .x = 4665, .y = 4365, .width = 4680, .height = 1755,
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
-        {.kind = Button{}, .name = kOkButton, .caption = QStringLiteral("Ok"),
+        {.kind = Button{}, .name = kOkButton, .caption = tr("Ok"),
          .x = 1560, .y = 1440, .width = 1455, .height = 255,
-         .tooltip = QStringLiteral("Pryč s tímto oknem."),
-         .description = QStringLiteral("Zavře hodiny.")},
+         .tooltip = tr("Pryč s tímto oknem."),
+         .description = tr("Zavře hodiny.")},
         {.kind = Label{}, .name = kTimeLabel, .caption = QStringLiteral("11:11:11"),
          .x = 720, .y = 1080, .width = 3735, .height = 255, .fore = colours::kClockValues, .font = kLabelFont,
-         .description = QStringLiteral("Přesný čas: hodiny, minuty a sekundy.")},
+         .description = tr("Přesný čas: hodiny, minuty a sekundy.")},
         {.kind = Label{}, .name = kDateLabel, .caption = QStringLiteral("5-5-555"),
          .x = 720, .y = 360, .width = 3855, .height = 375, .fore = colours::kClockValues, .font = kLabelFont,
-         .description = QStringLiteral("Dnešní datum: měsíc, den a rok.")},
-        {.kind = Label{}, .name = kTimeCaption, .caption = QStringLiteral("Čas:"),
+         .description = tr("Dnešní datum: měsíc, den a rok.")},
+        {.kind = Label{}, .name = kTimeCaption, .caption = tr("Čas:"),
          .x = 720, .y = 720, .width = 3855, .height = 375, .fore = colours::kClockCaptions, .font = kLabelFont,
-         .description = QStringLiteral("Popisek času.")},
-        {.kind = Label{}, .name = kDateCaption, .caption = QStringLiteral("Datum:"),
+         .description = tr("Popisek času.")},
+        {.kind = Label{}, .name = kDateCaption, .caption = tr("Datum:"),
          .x = 720, .y = 120, .width = 3735, .height = 495, .fore = colours::kClockCaptions, .font = kLabelFont,
-         .tooltip = QStringLiteral("Text"), .description = QStringLiteral("Popisek data.")},
+         .tooltip = tr("Text"), .description = tr("Popisek data.")},
         {.kind = Picture{.picture = QStringLiteral(":/pictures/starfield.png"), .stretch = true},
          .name = kStarfield, .x = 0, .y = 0, .width = 4725, .height = 2205,
-         .accessibleName = QStringLiteral("Hvězdná obloha"),
-         .description = QStringLiteral("Obrázek v pozadí hodin, jen pro ozdobu.")},
+         .accessibleName = tr("Hvězdná obloha"),
+         .description = tr("Obrázek v pozadí hodin, jen pro ozdobu.")},
     };
     form.tabOrder = {kOkButton};
     return form;

@@ -30,10 +30,10 @@ const QString kFolderList = QStringLiteral("Dir1");
 const QString kIcon = QStringLiteral("Image1");
 const QString kBackground = QStringLiteral("Image2");
 
-// Quoted the Czech way, so a name with blanks at either end still shows them.
+// Quoted the way the language quotes, so a name with blanks at either end still shows them.
 QString quoted(const QString &path)
 {
-    return QStringLiteral("„%1“").arg(path);
+    return FileDialog::tr("„%1“").arg(path);
 }
 
 // Why a path could not be used, in the player's words. Asked only after the
@@ -42,42 +42,43 @@ QString unusablePathReason(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return QStringLiteral("Zadaný název patří složce, ne souboru.");
+        return FileDialog::tr("Zadaný název patří složce, ne souboru.");
     const QString folder = info.absolutePath();
     if (!QFileInfo(folder).isDir())
-        return QStringLiteral("Složka %1 neexistuje.").arg(quoted(QDir::toNativeSeparators(folder)));
+        return FileDialog::tr("Složka %1 neexistuje.").arg(quoted(QDir::toNativeSeparators(folder)));
     return {};
 }
 
 QString saveFailure(const QString &path, SaveStatus status)
 {
     if (path.isEmpty())
-        return QStringLiteral("Hru se nepodařilo uložit: nebyl zadán název souboru.");
+        return FileDialog::tr("Hru se nepodařilo uložit: nebyl zadán název souboru.");
     QString reason = unusablePathReason(path);
     if (status == SaveStatus::WriteFailed)
-        reason = QStringLiteral("Zápis na disk se nezdařil, disk je možná plný.");
+        reason = FileDialog::tr("Zápis na disk se nezdařil, disk je možná plný.");
     else if (reason.isEmpty())
-        reason = QStringLiteral("Soubor nebo jeho složka je jen pro čtení, "
+        reason = FileDialog::tr("Soubor nebo jeho složka je jen pro čtení, "
                                 "nebo do nich nemáte právo zapisovat.");
-    return QStringLiteral("Hru se nepodařilo uložit do souboru %1.\n%2\nŽádný soubor nebyl změněn.")
+    return FileDialog::tr("Hru se nepodařilo uložit do souboru %1.\n%2\nŽádný soubor nebyl změněn.")
         .arg(quoted(path), reason);
 }
 
 QString loadFailure(const QString &path, LoadStatus status)
 {
-    const QString unchanged = QStringLiteral("Hra na desce zůstala beze změny.");
+    const QString unchanged = FileDialog::tr("Hra na desce zůstala beze změny.");
     if (path.isEmpty())
-        return QStringLiteral("Hru se nepodařilo načíst: nebyl zadán název souboru.\n") + unchanged;
+        return FileDialog::tr("Hru se nepodařilo načíst: nebyl zadán název souboru.\n%1")
+            .arg(unchanged);
     QString reason;
     if (status == LoadStatus::Incomplete)
-        reason = QStringLiteral("Soubor je poškozený nebo neúplný.");
+        reason = FileDialog::tr("Soubor je poškozený nebo neúplný.");
     else if (!QFileInfo::exists(path))
-        reason = QStringLiteral("Takový soubor neexistuje.");
+        reason = FileDialog::tr("Takový soubor neexistuje.");
     else if (QFileInfo(path).isDir())
-        reason = QStringLiteral("Zadaný název patří složce, ne souboru.");
+        reason = FileDialog::tr("Zadaný název patří složce, ne souboru.");
     else
-        reason = QStringLiteral("Soubor nelze přečíst, nemáte k němu přístup.");
-    return QStringLiteral("Hru se nepodařilo načíst ze souboru %1.\n%2\n%3")
+        reason = FileDialog::tr("Soubor nelze přečíst, nemáte k němu přístup.");
+    return FileDialog::tr("Hru se nepodařilo načíst ze souboru %1.\n%2\n%3")
         .arg(quoted(path), reason, unchanged);
 }
 
@@ -89,31 +90,31 @@ platform::FormDesign FileDialog::design(const FileDialogLook &look)
                               .x = 3735, .y = 3435, .width = 6210, .height = 1890,
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
-        {.kind = Button{}, .name = kCancelButton, .caption = QStringLiteral("Storno"),
+        {.kind = Button{}, .name = kCancelButton, .caption = tr("Storno"),
          .x = 4680, .y = 480, .width = 1335, .height = 375, .tooltip = look.cancelTooltip,
          .description = look.cancelDescription},
-        {.kind = Button{}, .name = kOkButton, .caption = QStringLiteral("Ok"),
+        {.kind = Button{}, .name = kOkButton, .caption = tr("Ok"),
          .x = 4680, .y = 120, .width = 1335, .height = 375, .tooltip = look.okTooltip,
          .description = look.okDescription},
         {.kind = TextBox{}, .name = kNameBox, .caption = QStringLiteral("Pozice.sav"), .x = 120,
          .y = 120, .width = 2175, .height = 285, .back = colours::kFileNameBoxBack, .tooltip = look.textTooltip,
-         .accessibleName = QStringLiteral("Název souboru"), .description = look.textDescription},
+         .accessibleName = tr("Název souboru"), .description = look.textDescription},
         {.kind = FileList{.pattern = QStringLiteral("*.sav")}, .name = kFileList, .x = 120, .y = 480,
          .width = 2175, .height = 1260,
-         .tooltip = QStringLiteral("Výpis souborů v aktuálním adresáři."),
-         .accessibleName = QStringLiteral("Uložené hry"),
-         .description = QStringLiteral("Soubory s příponou .sav ve vybrané složce. Kliknutím "
-                                       "vložíte název souboru do pole Název souboru.")},
+         .tooltip = tr("Výpis souborů v aktuálním adresáři."),
+         .accessibleName = tr("Uložené hry"),
+         .description = tr("Soubory s příponou .sav ve vybrané složce. Kliknutím "
+                           "vložíte název souboru do pole Název souboru.")},
         {.kind = FolderList{}, .name = kFolderList, .x = 2520, .y = 120, .width = 2055, .height = 1665,
-         .tooltip = QStringLiteral("Zde si vyber adresář."),
-         .accessibleName = QStringLiteral("Složky"),
-         .description = QStringLiteral("Složky od kořene disku po vybranou složku a její "
-                                       "podsložky. Dvojklikem vyberete jinou složku.")},
+         .tooltip = tr("Zde si vyber adresář."),
+         .accessibleName = tr("Složky"),
+         .description = tr("Složky od kořene disku po vybranou složku a její "
+                           "podsložky. Dvojklikem vyberete jinou složku.")},
         {.kind = Picture{.picture = look.icon}, .name = kIcon, .x = 5160,
          .y = look.iconY, .width = 480, .height = 480,
-         .tooltip = QStringLiteral("Ikona diskety, symbolizující ukládání."),
+         .tooltip = tr("Ikona diskety, symbolizující ukládání."),
          .accessibleName = look.iconName,
-         .description = QStringLiteral("Obrázek k oknu, jen pro ozdobu.")},
+         .description = tr("Obrázek k oknu, jen pro ozdobu.")},
         {.kind = Picture{.border = true}, .name = kBackground, .x = -720, .y = 0,
          .width = 9660, .height = 6810, .accessibleName = backgroundName(),
          .description = backgroundDescription()},
@@ -186,26 +187,25 @@ void FileDialog::closeDialog()
 
 const QString SaveDialog::windowName = QStringLiteral("Form2");
 
-const FileDialogLook &SaveDialog::look()
+FileDialogLook SaveDialog::look()
 {
-    static const FileDialogLook texts{
+    return {
         .name = windowName,
-        .caption = QStringLiteral("Uložit jako"),
-        .okTooltip = QStringLiteral("Uloží rozehranou hru."),
-        .cancelTooltip = QStringLiteral("Nic nebude uloženo a vrátíte se zpět do hry."),
-        .textTooltip = QStringLiteral("Zde zadej název souboru, do kterého bude uložena hra.")
+        .caption = tr("Uložit jako"),
+        .okTooltip = tr("Uloží rozehranou hru."),
+        .cancelTooltip = tr("Nic nebude uloženo a vrátíte se zpět do hry."),
+        .textTooltip = tr("Zde zadej název souboru, do kterého bude uložena hra.")
                        + QString(9, QLatin1Char(' '))
-                       + QStringLiteral("Zadej i příponus SAV !!!"),
+                       + tr("Zadej i příponus SAV !!!"),
         .icon = QStringLiteral(":/buttons/disketa.svg"),
         .iconY = 1080,
-        .okDescription = QStringLiteral("Uloží rozehranou hru do souboru, jehož název je "
-                                        "v poli Název souboru, a zavře okno."),
-        .cancelDescription = QStringLiteral("Zavře okno, nic se neuloží."),
-        .textDescription = QStringLiteral("Název souboru, do kterého se hra uloží, "
-                                          "i s příponou .sav."),
-        .iconName = QStringLiteral("Disketa"),
+        .okDescription = tr("Uloží rozehranou hru do souboru, jehož název je "
+                            "v poli Název souboru, a zavře okno."),
+        .cancelDescription = tr("Zavře okno, nic se neuloží."),
+        .textDescription = tr("Název souboru, do kterého se hra uloží, "
+                              "i s příponou .sav."),
+        .iconName = tr("Disketa"),
     };
-    return texts;
 }
 
 SaveDialog::SaveDialog() : FileDialog(look()) {}
@@ -226,23 +226,22 @@ void SaveDialog::confirm(const QString &path)
 
 const QString LoadDialog::windowName = QStringLiteral("oppen");
 
-const FileDialogLook &LoadDialog::look()
+FileDialogLook LoadDialog::look()
 {
-    static const FileDialogLook texts{
+    return {
         .name = windowName,
-        .caption = QStringLiteral("Otevřít uloženou hru"),
-        .okTooltip = QStringLiteral("Otevře uloženou hru."),
-        .cancelTooltip = QStringLiteral("Nic nebude otevřeno a vrátíte se zpět do hry."),
-        .textTooltip = QStringLiteral("Zde zadej název souboru, který chcete otevřít."),
+        .caption = tr("Otevřít uloženou hru"),
+        .okTooltip = tr("Otevře uloženou hru."),
+        .cancelTooltip = tr("Nic nebude otevřeno a vrátíte se zpět do hry."),
+        .textTooltip = tr("Zde zadej název souboru, který chcete otevřít."),
         .icon = QStringLiteral(":/buttons/sipka_vlevo.svg"),
         .iconY = 1200,
-        .okDescription = QStringLiteral("Načte hru ze souboru, jehož název je v poli "
-                                        "Název souboru, a zavře okno."),
-        .cancelDescription = QStringLiteral("Zavře okno, nic se nenačte."),
-        .textDescription = QStringLiteral("Název souboru s uloženou hrou, která se má načíst."),
-        .iconName = QStringLiteral("Šipka doleva"),
+        .okDescription = tr("Načte hru ze souboru, jehož název je v poli "
+                            "Název souboru, a zavře okno."),
+        .cancelDescription = tr("Zavře okno, nic se nenačte."),
+        .textDescription = tr("Název souboru s uloženou hrou, která se má načíst."),
+        .iconName = tr("Šipka doleva"),
     };
-    return texts;
 }
 
 LoadDialog::LoadDialog() : FileDialog(look()) {}

@@ -55,7 +55,7 @@ class SaveDialog : public FileDialog {
 public:
     static const QString windowName;
     SaveDialog();
-    static const FileDialogLook &look();
+    static FileDialogLook look();
 
 protected:
     void confirm(const QString &path) override;
@@ -66,7 +66,7 @@ class LoadDialog : public FileDialog {
 public:
     static const QString windowName;
     LoadDialog();
-    static const FileDialogLook &look();
+    static FileDialogLook look();
 
 protected:
     void confirm(const QString &path) override;

@@ -4,6 +4,7 @@
 #include "colours/colours.h"
 #include "platform/programs.h"
 #include "platform/windowmanager.h"
+#include "textwindows.h"
 
 namespace ruk {
 
@@ -27,72 +28,88 @@ const std::array<LauncherWindow::ProgramButton, 13> &LauncherWindow::programButt
     // The command lines are those of the old system, letter case and all;
     // the program start finds what stands in for each one here.
     static const std::array<ProgramButton, 13> buttons{{
-        {"Command13", "Prohlížeč nápovědy", 600, "winhelp", "Spustí prohlížeč nápovědy."},
-        {"Command1", "Poznámkový blok", 840, "Notepad", "Spustí textový editor Poznámkový blok."},
-        {"Command2", "Malování", 1080, "Pbrush", "Spustí kreslicí program Malování."},
-        {"Command3", "Wordpad", 1320, "Write", "Spustí textový editor WordPad."},
-        {"Command4", "Mapa znaků", 1560, "CHarmap", "Spustí Mapu znaků."},
-        {"Command14", "Správce souborů", 1800, "winfile", "Spustí Správce souborů."},
-        {"Command15", "Správce programů", 2040, "Progman", "Spustí Správce programů."},
-        {"Command5", "Průzkumník", 2280, "Explorer", "Spustí Průzkumníka souborů."},
-        {"Command7", "Balíkovač objektů", 2520, "Packager", "Spustí Balíkovač objektů."},
-        {"Command11", "Editor registru", 2760, "regedit", "Spustí Editor registru."},
-        {"Command6", "Hru Srdce", 3000, "MSHEArTs", "Spustí karetní hru Srdce."},
-        {"Command9", "Hru Solitér", 3240, "Sol", "Spustí karetní hru Solitér."},
-        {"Command10", "Hru Hledání min", 3480, "winmine", "Spustí hru Hledání min."},
+        {"Command13", QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Prohlížeč nápovědy"), 600, "winhelp",
+         QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Spustí prohlížeč nápovědy.")},
+        {"Command1", QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Poznámkový blok"), 840, "Notepad",
+         QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Spustí textový editor Poznámkový blok.")},
+        {"Command2", QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Malování"), 1080, "Pbrush",
+         QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Spustí kreslicí program Malování.")},
+        {"Command3", QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Wordpad"), 1320, "Write",
+         QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Spustí textový editor WordPad.")},
+        {"Command4", QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Mapa znaků"), 1560, "CHarmap",
+         QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Spustí Mapu znaků.")},
+        {"Command14", QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Správce souborů"), 1800, "winfile",
+         QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Spustí Správce souborů.")},
+        {"Command15", QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Správce programů"), 2040, "Progman",
+         QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Spustí Správce programů.")},
+        {"Command5", QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Průzkumník"), 2280, "Explorer",
+         QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Spustí Průzkumníka souborů.")},
+        {"Command7", QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Balíkovač objektů"), 2520, "Packager",
+         QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Spustí Balíkovač objektů.")},
+        {"Command11", QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Editor registru"), 2760, "regedit",
+         QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Spustí Editor registru.")},
+        {"Command6", QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Hru Srdce"), 3000, "MSHEArTs",
+         QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Spustí karetní hru Srdce.")},
+        {"Command9", QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Hru Solitér"), 3240, "Sol",
+         QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Spustí karetní hru Solitér.")},
+        {"Command10", QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Hru Hledání min"), 3480, "winmine",
+         QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Spustí hru Hledání min.")},
     }};
     return buttons;
 }
 
 QString LauncherWindow::introText()
 {
+    // Two texts around two lines of blanks; the lines are broken to fit the box.
     const QString blanks(38, QLatin1Char(' '));
-    const QStringList lines{
-        QStringLiteral("Tento podprogram "),       QStringLiteral("spouští programy které "),
-        QStringLiteral("by mohli být "),           QStringLiteral("nainstalovány s OS MS "),
-        QStringLiteral("WINDOWS."),                blanks,
-        blanks,                                    QStringLiteral("Je možné, že některý z "),
-        QStringLiteral("těchto programů nemusí "), QStringLiteral("jít spustit.Například "),
-        QStringLiteral("proto, že nebyl "),        QStringLiteral("nainstalován."),
-    };
-    QString text;
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    return text;
+    QStringList lines = tr("Tento podprogram \n"
+                           "spouští programy které \n"
+                           "by mohli být \n"
+                           "nainstalovány s OS MS \n"
+                           "WINDOWS.")
+                            .split(QLatin1Char('\n'));
+    lines << blanks << blanks;
+    lines << tr("Je možné, že některý z \n"
+                "těchto programů nemusí \n"
+                "jít spustit.Například \n"
+                "proto, že nebyl \n"
+                "nainstalován.")
+                 .split(QLatin1Char('\n'));
+    return windowsLines(lines);
 }
 
 const QString LauncherWindow::windowName = QStringLiteral("Form7");
 
 platform::FormDesign LauncherWindow::design()
 {
-    platform::FormDesign form{.name = windowName, .caption = QStringLiteral("Kolbar"),
+    platform::FormDesign form{.name = windowName, .caption = tr("Kolbar"),
                               .back = colours::kLauncherBack, .x = 4350, .y = 1575, .width = 2265,
                               .height = 6030, .inTaskbar = false,
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls.push_back({.kind = Label{}, .name = kTitleLabel,
-                             .caption = QStringLiteral("Spustit:"), .x = kButtonLeft, .y = 0,
+                             .caption = tr("Spustit:"), .x = kButtonLeft, .y = 0,
                              .width = 1935, .height = 255, .fore = colours::kLauncherTitle,
                              .font = {platform::kSansSerif, 12},
-                             .description = QStringLiteral("Nadpis nad tlačítky, která "
-                                                           "spouštějí programy.")});
+                             .description = tr("Nadpis nad tlačítky, která "
+                                               "spouštějí programy.")});
     // The label takes no focus, so the keyboard order starts at the first button.
     for (const ProgramButton &program : programButtons()) {
         form.controls.push_back({.kind = Button{}, .name = QString::fromLatin1(program.name),
-                                 .caption = QString::fromUtf8(program.caption), .x = kButtonLeft,
+                                 .caption = tr(program.caption), .x = kButtonLeft,
                                  .y = program.top, .width = kButtonWidth, .height = 255,
-                                 .description = QString::fromUtf8(program.description)});
+                                 .description = tr(program.description)});
         form.tabOrder.push_back(QString::fromLatin1(program.name));
     }
     form.controls.push_back({.kind = Button{}, .name = kBackButton,
-                             .caption = QStringLiteral("Zpět"), .x = kButtonLeft, .y = 3840,
+                             .caption = tr("Zpět"), .x = kButtonLeft, .y = 3840,
                              .width = kButtonWidth, .height = 375,
-                             .description = QStringLiteral("Zavře okno Kolbar.")});
+                             .description = tr("Zavře okno Kolbar.")});
     form.controls.push_back({.kind = TextBox{.multiLine = true, .verticalScrollBar = true},
                              .name = kIntroBox, .caption = introText(),
                              .x = kButtonLeft, .y = 4320, .width = kButtonWidth, .height = 1695,
-                             .accessibleName = QStringLiteral("O Kolbaru"),
-                             .description = QStringLiteral("Text o tom, co okno dělá a proč "
-                                                           "některý program nemusí jít spustit.")});
+                             .accessibleName = tr("O Kolbaru"),
+                             .description = tr("Text o tom, co okno dělá a proč "
+                                               "některý program nemusí jít spustit.")});
     form.controls.push_back({.kind = Picture{}, .name = kBackground, .x = 0, .y = -120,
                              .accessibleName = backgroundName(),
                              .description = backgroundDescription()});

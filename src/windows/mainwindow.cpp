@@ -159,7 +159,7 @@ void MainWindow::showBonus(Bonus bonus)
     control->setVisible(shown);
     // A bonus may well show behind another; the reader says so either way.
     if (shown)
-        m_announcer->announce(QStringLiteral("Nový bonus: %1. %2")
+        m_announcer->announce(tr("Nový bonus: %1. %2")
                                   .arg(control->text(), control->accessibleDescription()));
 }
 

@@ -5,6 +5,7 @@
 #include "colours/colours.h"
 #include "platform/controls.h"
 #include "platform/mediaplayer.h"
+#include "questions.h"
 
 namespace ruk {
 
@@ -75,10 +76,12 @@ struct BonusButtonDesign {
     Bonus bonus;
     QString name;
     QString triggerTimerName;
-    QString caption;
+    // Caption and effect are marked for translation here and translated where the
+    // buttons are made, so that the table holds no language.
+    const char *caption;
     // The same caption may stand on several bonus buttons, so the description
     // tells them apart by what they do.
-    QString effect;
+    const char *effect;
     int height = 375;
     std::optional<QRgb> face;
     FontDesign font;
@@ -87,54 +90,65 @@ struct BonusButtonDesign {
     bool afterEdgeButtons = false;
 };
 
-QString colourEffect(const char *colour)
-{
-    return QStringLiteral("Obarví všechna písmena na desce %1.").arg(QString::fromUtf8(colour));
-}
-
 // The bonus buttons in the order they are made: the first lies on top, and
 // the tab order takes them the same way.
 const std::array<BonusButtonDesign, kBonusCount> &bonusButtonDesigns()
 {
     static const std::array<BonusButtonDesign, kBonusCount> designs = {{
         {.bonus = Bonus::RemoveBackground, .name = QStringLiteral("Command49"),
-         .triggerTimerName = QStringLiteral("Timer11"), .caption = QStringLiteral("Uni Picture Bonus"),
-         .effect = QStringLiteral("Odebere z okna obrázek v pozadí, pozadí zčerná.")},
+         .triggerTimerName = QStringLiteral("Timer11"),
+         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Uni Picture Bonus"),
+         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Odebere z okna obrázek v pozadí, pozadí zčerná.")},
         {.bonus = Bonus::GreenLetters, .name = QStringLiteral("Command48"),
-         .triggerTimerName = QStringLiteral("Timer10"), .caption = QStringLiteral("Barva Bonus"),
-         .effect = colourEffect("zeleně"), .height = 255, .face = colours::kGreenLettersButtonFace},
+         .triggerTimerName = QStringLiteral("Timer10"),
+         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
+         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce zeleně."),
+         .height = 255, .face = colours::kGreenLettersButtonFace},
         {.bonus = Bonus::PinkLetters, .name = QStringLiteral("Command47"),
-         .triggerTimerName = QStringLiteral("Timer9"), .caption = QStringLiteral("B a r v a    B o n u s"),
-         .effect = colourEffect("růžově"), .face = colours::kPinkLettersButtonFace,
+         .triggerTimerName = QStringLiteral("Timer9"),
+         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "B a r v a    B o n u s"),
+         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce růžově."),
+         .face = colours::kPinkLettersButtonFace,
          .font = {kSansSerif, 8.25, false, false, true}},
         {.bonus = Bonus::WhiteLetters, .name = QStringLiteral("Command45"),
-         .triggerTimerName = QStringLiteral("Timer7"), .caption = QStringLiteral("Barva Bonus"),
-         .effect = colourEffect("bíle"), .height = 360, .face = colours::kWhiteLettersButtonFace,
+         .triggerTimerName = QStringLiteral("Timer7"),
+         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
+         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce bíle."),
+         .height = 360, .face = colours::kWhiteLettersButtonFace,
          .font = {kSansSerif, 13.5, true}},
         {.bonus = Bonus::RedLetters, .name = QStringLiteral("Command44"),
-         .triggerTimerName = QStringLiteral("Timer6"), .caption = QStringLiteral("Barva Bonus"),
-         .effect = colourEffect("červeně"), .face = colours::kRedLettersButtonFace,
+         .triggerTimerName = QStringLiteral("Timer6"),
+         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
+         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce červeně."),
+         .face = colours::kRedLettersButtonFace,
          .font = {kSansSerif, 13.5, false, true, true}, .style = ButtonStyle::Graphical},
         {.bonus = Bonus::CyanLetters, .name = QStringLiteral("Command43"),
-         .triggerTimerName = QStringLiteral("Timer5"), .caption = QStringLiteral("Barva Bonus"),
-         .effect = colourEffect("azurově"), .face = colours::kCyanLettersButtonFace,
+         .triggerTimerName = QStringLiteral("Timer5"),
+         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
+         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce azurově."),
+         .face = colours::kCyanLettersButtonFace,
          .font = {kSerif, 12, true, false, true}},
         {.bonus = Bonus::InvertSecondHalf, .name = QStringLiteral("Command42"),
-         .triggerTimerName = QStringLiteral("Timer4"), .caption = QStringLiteral("Super Bonus č.2"),
-         .effect = QStringLiteral("Obrátí 40 polí: spodní čtyři pole sloupce 5 "
-                                  "a celé sloupce 6 až 9."),
+         .triggerTimerName = QStringLiteral("Timer4"),
+         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Super Bonus č.2"),
+         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obrátí 40 polí: spodní čtyři pole sloupce 5 "
+                                                        "a celé sloupce 6 až 9."),
          .font = {kSansSerif, 9.75, true, false, true}},
         {.bonus = Bonus::InvertFirstHalf, .name = QStringLiteral("Command41"),
-         .triggerTimerName = QStringLiteral("Timer3"), .caption = QStringLiteral("Super Bonus"),
-         .effect = QStringLiteral("Obrátí 41 polí: celé sloupce 1 až 4 "
-                                  "a horních pět polí sloupce 5."),
+         .triggerTimerName = QStringLiteral("Timer3"),
+         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Super Bonus"),
+         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obrátí 41 polí: celé sloupce 1 až 4 "
+                                                        "a horních pět polí sloupce 5."),
          .font = {kSansSerif, 8.25, true, true}},
         {.bonus = Bonus::InvertBoard, .name = QStringLiteral("Command40"),
-         .triggerTimerName = QStringLiteral("Timer2"), .caption = QStringLiteral("Prémie"),
-         .effect = QStringLiteral("Obrátí všechna pole na desce.")},
+         .triggerTimerName = QStringLiteral("Timer2"),
+         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Prémie"),
+         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obrátí všechna pole na desce.")},
         {.bonus = Bonus::MagentaLetters, .name = QStringLiteral("Command46"),
-         .triggerTimerName = QStringLiteral("Timer8"), .caption = QStringLiteral("Barva Bonus"),
-         .effect = colourEffect("purpurově"), .face = colours::kMagentaLettersButtonFace,
+         .triggerTimerName = QStringLiteral("Timer8"),
+         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
+         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce purpurově."),
+         .face = colours::kMagentaLettersButtonFace,
          .font = {kSansSerif, 13.5, false, false, true}, .afterEdgeButtons = true},
     }};
     return designs;
@@ -156,14 +170,15 @@ ControlDesign bonusPlaceButton(const QString &name, const QString &caption, cons
     return {.kind = Button{.style = style}, .name = name, .caption = caption,
             .x = kBonusX, .y = kBonusY, .width = kBonusWidth, .height = height, .back = back,
             .font = font, .visible = false,
-            .description = effect + QStringLiteral(" Po použití bonus zmizí.")};
+            .description = MainWindow::tr("%1 Po použití bonus zmizí.").arg(effect)};
 }
 
 void addBonusButtons(std::vector<ControlDesign> &controls, bool afterEdgeButtons)
 {
     for (const BonusButtonDesign &bonus : bonusButtonDesigns())
         if (bonus.afterEdgeButtons == afterEdgeButtons)
-            controls.push_back(bonusPlaceButton(bonus.name, bonus.caption, bonus.effect, bonus.height,
+            controls.push_back(bonusPlaceButton(bonus.name, MainWindow::tr(bonus.caption),
+                                                MainWindow::tr(bonus.effect), bonus.height,
                                                 bonus.face, bonus.font, bonus.style));
 }
 
@@ -175,22 +190,29 @@ QString edgeButtonAccessibleName(const EdgeButtonDesign &edge)
     const int column = edge.gridX + step.x();
     const int row = edge.gridY + step.y();
     if (step.y() == 0)
-        return QStringLiteral("Obrátit řádek %1").arg(row);
+        return MainWindow::tr("Obrátit řádek %1").arg(row);
     if (step.x() == 0)
-        return QStringLiteral("Obrátit sloupec %1").arg(column);
+        return MainWindow::tr("Obrátit sloupec %1").arg(column);
     const bool left = column == 1, top = row == 1;
     // A diagonal from a corner right across the board is named by that corner.
     const bool fromCorner = (left ? step.x() > 0 : column == kSide && step.x() < 0)
                             && (top ? step.y() > 0 : row == kSide && step.y() < 0);
     if (fromCorner)
-        return QStringLiteral("Obrátit úhlopříčku z %1 %2 rohu")
-            .arg(left ? QStringLiteral("levého") : QStringLiteral("pravého"),
-                 top ? QStringLiteral("horního") : QStringLiteral("dolního"));
-    return QStringLiteral("Obrátit úhlopříčku od sloupce %1, řádku %2 %3 %4")
-        .arg(column)
-        .arg(row)
-        .arg(step.x() > 0 ? QStringLiteral("vpravo") : QStringLiteral("vlevo"))
-        .arg(step.y() > 0 ? QStringLiteral("dolů") : QStringLiteral("nahoru"));
+        return top ? (left ? MainWindow::tr("Obrátit úhlopříčku z levého horního rohu")
+                           : MainWindow::tr("Obrátit úhlopříčku z pravého horního rohu"))
+                   : (left ? MainWindow::tr("Obrátit úhlopříčku z levého dolního rohu")
+                           : MainWindow::tr("Obrátit úhlopříčku z pravého dolního rohu"));
+    // Whole sentences, so that a translation may put the direction where its language does.
+    QString name;
+    if (step.y() > 0)
+        name = step.x() > 0
+                   ? MainWindow::tr("Obrátit úhlopříčku od sloupce %1, řádku %2 vpravo dolů")
+                   : MainWindow::tr("Obrátit úhlopříčku od sloupce %1, řádku %2 vlevo dolů");
+    else
+        name = step.x() > 0
+                   ? MainWindow::tr("Obrátit úhlopříčku od sloupce %1, řádku %2 vpravo nahoru")
+                   : MainWindow::tr("Obrátit úhlopříčku od sloupce %1, řádku %2 vlevo nahoru");
+    return name.arg(column).arg(row);
 }
 
 void addEdgeButtons(std::vector<ControlDesign> &controls)
@@ -203,17 +225,17 @@ void addEdgeButtons(std::vector<ControlDesign> &controls)
                             .x = place.x(), .y = place.y(), .width = kEdgeButtonSize,
                             .height = kEdgeButtonSize,
                             .accessibleName = edgeButtonAccessibleName(edge),
-                            .description = QStringLiteral("Změní X na O a O na X v celé řadě, "
+                            .description = MainWindow::tr("Změní X na O a O na X v celé řadě, "
                                                           "kam ukazuje šipka.")});
     }
 }
 
 void addBonusPlace(std::vector<ControlDesign> &controls)
 {
-    ControlDesign placeholder = bonusPlaceButton(kBonusPlace, QStringLiteral("Bonus"), {}, 375, {}, {});
+    ControlDesign placeholder = bonusPlaceButton(kBonusPlace, MainWindow::tr("Bonus"), {}, 375, {}, {});
     placeholder.visible = true;
     placeholder.enabled = false;
-    placeholder.description = QStringLiteral("Místo pro bonusy, nedá se stisknout. Získaný bonus "
+    placeholder.description = MainWindow::tr("Místo pro bonusy, nedá se stisknout. Získaný bonus "
                                              "se objeví jako tlačítko na tomto místě.");
     controls.push_back(placeholder);
 }
@@ -237,36 +259,36 @@ ControlDesign pictureButton(const QString &name, const QString &caption, int x, 
 
 void addWindowButtons(std::vector<ControlDesign> &controls)
 {
-    controls.push_back(textButton(kHelpButton, QStringLiteral("Nápověda"), 2640,
-                                  QStringLiteral("Otevře okno s návodem, jak hrát.")));
-    controls.push_back(textButton(kMusicButton, QStringLiteral("Hudba"), 3000,
-                                  QStringLiteral("Otevře okno, kde vyberete skladbu, vypnete hudbu "
+    controls.push_back(textButton(kHelpButton, MainWindow::tr("Nápověda"), 2640,
+                                  MainWindow::tr("Otevře okno s návodem, jak hrát.")));
+    controls.push_back(textButton(kMusicButton, MainWindow::tr("Hudba"), 3000,
+                                  MainWindow::tr("Otevře okno, kde vyberete skladbu, vypnete hudbu "
                                                  "nebo spustíte ovládání hlasitosti.")));
-    controls.push_back(textButton(kFinishButton, QStringLiteral("Finish"), 3360,
-                                  QStringLiteral("Zapíše současné body do tabulky hráčů, nejdřív se "
+    controls.push_back(textButton(kFinishButton, MainWindow::tr("Finish"), 3360,
+                                  MainWindow::tr("Zapíše současné body do tabulky hráčů, nejdřív se "
                                                  "zeptá na vaše jméno. Hrát můžete dál.")));
-    controls.push_back(pictureButton(kNewGameButton, QStringLiteral("Nová hra"), 4800, 3840, "novahra",
-                                     QStringLiteral("Zeptá se, zda ukončit rozehranou hru "
+    controls.push_back(pictureButton(kNewGameButton, MainWindow::tr("Nová hra"), 4800, 3840, "novahra",
+                                     MainWindow::tr("Zeptá se, zda ukončit rozehranou hru "
                                                     "a začít novou."),
-                                     QStringLiteral("Chcete li začít hrát znovu, klikněte zde.")));
-    controls.push_back(pictureButton(kLoadButton, QStringLiteral("Načíst hru"), 5400, 3840, "nacist",
-                                     QStringLiteral("Otevře okno pro načtení uložené hry ze souboru.")));
-    controls.push_back(pictureButton(kSaveButton, QStringLiteral("Uložit hru"), 6000, 3840, "ulozit",
-                                     QStringLiteral("Otevře okno pro uložení rozehrané hry "
+                                     MainWindow::tr("Chcete li začít hrát znovu, klikněte zde.")));
+    controls.push_back(pictureButton(kLoadButton, MainWindow::tr("Načíst hru"), 5400, 3840, "nacist",
+                                     MainWindow::tr("Otevře okno pro načtení uložené hry ze souboru.")));
+    controls.push_back(pictureButton(kSaveButton, MainWindow::tr("Uložit hru"), 6000, 3840, "ulozit",
+                                     MainWindow::tr("Otevře okno pro uložení rozehrané hry "
                                                     "do souboru."),
-                                     QStringLiteral("Chcete li uložit rozehranou hru, klikněte sem.")));
-    controls.push_back(pictureButton(kClockButton, QStringLiteral("Hodiny"), 6600, 3840, "hodiny",
-                                     QStringLiteral("Otevře okno s dnešním datem a přesným časem.")));
-    controls.push_back(pictureButton(kLauncherButton, QStringLiteral("Kolbar"), 4800, 4800, "kolbar",
-                                     QStringLiteral("Otevře okno pro spouštění běžných programů "
+                                     MainWindow::tr("Chcete li uložit rozehranou hru, klikněte sem.")));
+    controls.push_back(pictureButton(kClockButton, MainWindow::tr("Hodiny"), 6600, 3840, "hodiny",
+                                     MainWindow::tr("Otevře okno s dnešním datem a přesným časem.")));
+    controls.push_back(pictureButton(kLauncherButton, MainWindow::tr("Kolbar"), 4800, 4800, "kolbar",
+                                     MainWindow::tr("Otevře okno pro spouštění běžných programů "
                                                     "systému.")));
-    controls.push_back(pictureButton(kHistoryButton, QStringLiteral("History"), 5400, 4800, "history",
-                                     QStringLiteral("Otevře okno s historií programu.")));
-    controls.push_back(pictureButton(kAboutButton, QStringLiteral("About"), 6000, 4800, "about",
-                                     QStringLiteral("Otevře okno s informacemi o programu.")));
-    controls.push_back(pictureButton(kQuitButton, QStringLiteral("Konec"), 6600, 4800, "konec",
-                                     QStringLiteral("Zeptá se, zda ukončit hru i celý program."),
-                                     QStringLiteral("N") + QString(14, QChar(0x00E9))));
+    controls.push_back(pictureButton(kHistoryButton, MainWindow::tr("History"), 5400, 4800, "history",
+                                     MainWindow::tr("Otevře okno s historií programu.")));
+    controls.push_back(pictureButton(kAboutButton, MainWindow::tr("About"), 6000, 4800, "about",
+                                     MainWindow::tr("Otevře okno s informacemi o programu.")));
+    controls.push_back(pictureButton(kQuitButton, MainWindow::tr("Konec"), 6600, 4800, "konec",
+                                     MainWindow::tr("Zeptá se, zda ukončit hru i celý program."),
+                                     MainWindow::tr("N%1").arg(QuitQuestion::cry(14))));
 }
 
 void addCells(std::vector<ControlDesign> &controls, const Board &start)
@@ -279,7 +301,7 @@ void addCells(std::vector<ControlDesign> &controls, const Board &start)
                             .caption = start.mark(number), .x = 960 + 360 * (column - 1),
                             .y = 1800 + 360 * (row - 1), .width = 255, .height = tall ? 375 : 255,
                             .fore = colours::kLettersAtStart, .font = kBoardFont,
-                            .description = QStringLiteral("Pole ve sloupci %1, řádku %2")
+                            .description = MainWindow::tr("Pole ve sloupci %1, řádku %2")
                                                .arg(column)
                                                .arg(row)});
     }
@@ -298,46 +320,46 @@ void addLabelsAndPictures(std::vector<ControlDesign> &controls)
     addCells(controls, Board::initial());
     controls.push_back(countLabel(kRunningXCountLabel, QStringLiteral("0"), 1320, 1440, 495, 375,
                                   colours::kRunningXCount,
-                                  QStringLiteral("Mezisoučet při počítání X, schovaný pod "
+                                  MainWindow::tr("Mezisoučet při počítání X, schovaný pod "
                                                  "tlačítky se šipkami.")));
-    controls.push_back(countLabel(kXCaptionLabel, QStringLiteral("X ................."), 4680, 1440, 1695, 255,
-                                  colours::kCountCaptions, QStringLiteral("Popisek počtu X.")));
+    controls.push_back(countLabel(kXCaptionLabel, MainWindow::tr("X ................."), 4680, 1440, 1695, 255,
+                                  colours::kCountCaptions, MainWindow::tr("Popisek počtu X.")));
     // The counts are named for what they count; their caption is read as the value.
     controls.push_back(countLabel(kXCountLabel, QStringLiteral("1"), 6000, 1440, 255, 255, colours::kXCount,
-                                  QStringLiteral("Kolik polí na desce ukazuje X."),
+                                  MainWindow::tr("Kolik polí na desce ukazuje X."),
                                   MainWindow::xCountName()));
-    controls.push_back(countLabel(kOCaptionLabel, QStringLiteral("O ................."), 4680, 1800, 1695, 255,
-                                  colours::kCountCaptions, QStringLiteral("Popisek počtu O.")));
+    controls.push_back(countLabel(kOCaptionLabel, MainWindow::tr("O ................."), 4680, 1800, 1695, 255,
+                                  colours::kCountCaptions, MainWindow::tr("Popisek počtu O.")));
     controls.push_back(countLabel(kOCountLabel, QStringLiteral("0"), 6000, 1800, 735, 255, colours::kOCount,
-                                  QStringLiteral("Kolik polí na desce neukazuje X."),
+                                  MainWindow::tr("Kolik polí na desce neukazuje X."),
                                   MainWindow::oCountName()));
-    controls.push_back(countLabel(kScoreCaptionLabel, QStringLiteral("Body:"), 6600, 1440, 735, 615,
+    controls.push_back(countLabel(kScoreCaptionLabel, MainWindow::tr("Body:"), 6600, 1440, 735, 615,
                                   colours::kCountCaptions,
-                                  QStringLiteral("Popisek bodů.")));
+                                  MainWindow::tr("Popisek bodů.")));
     controls.push_back(countLabel(kScoreLabel, QStringLiteral("0"), 6600, 1800, 735, 375, colours::kScore,
-                                  QStringLiteral("Počet X mínus počet O, nejméně však 1."),
+                                  MainWindow::tr("Počet X mínus počet O, nejméně však 1."),
                                   MainWindow::scoreName()));
     // Named once for good, so a reader does not hear the blinking.
     controls.push_back({.kind = Label{}, .name = kCreditLabel,
                         .caption = MainWindow::creditLine(), .x = 840, .y = 5640, .width = 3375,
                         .height = 255, .fore = colours::kCreditLine, .font = {kSansSerif, 8.25, true},
                         .accessibleName = MainWindow::creditLine(),
-                        .description = QStringLiteral("Blikající řádek o autorovi hry.")});
+                        .description = MainWindow::tr("Blikající řádek o autorovi hry.")});
     controls.push_back({.kind = Label{}, .name = kHiddenInverter, .x = 7320,
                         .y = 5400, .width = 135, .height = 615,
-                        .accessibleName = QStringLiteral("Skryté místo"),
-                        .description = QStringLiteral("Neviditelné místo v pravém dolním rohu okna. "
+                        .accessibleName = MainWindow::tr("Skryté místo"),
+                        .description = MainWindow::tr("Neviditelné místo v pravém dolním rohu okna. "
                                                       "Kliknutí na ně obrátí všechna pole "
                                                       "na desce.")});
     controls.push_back({.kind = Picture{.picture = QStringLiteral(":/pictures/logo.png")},
                         .name = kLogo, .x = 840, .y = 0, .width = 6030,
-                        .height = 1275, .accessibleName = QStringLiteral("Logo RUK"),
-                        .description = QStringLiteral("Název hry velkými žlutými písmeny, "
+                        .height = 1275, .accessibleName = MainWindow::tr("Logo RUK"),
+                        .description = MainWindow::tr("Název hry velkými žlutými písmeny, "
                                                       "jen pro ozdobu.")});
     controls.push_back({.kind = Picture{.picture = QStringLiteral(":/pictures/background.png")},
                         .name = kBackground, .x = -1680, .y = 0, .width = 9600,
                         .height = 6750, .accessibleName = backgroundName(),
-                        .description = QStringLiteral("Modrý mramorový obrázek za hrací deskou, "
+                        .description = MainWindow::tr("Modrý mramorový obrázek za hrací deskou, "
                                                       "jen pro ozdobu.")});
 }
 
@@ -369,7 +391,7 @@ QPoint MainWindow::edgeButtonPlaceTwips(const EdgeButtonDesign &edge)
 platform::FormDesign MainWindow::design()
 {
     platform::FormDesign form{.name = windowName,
-                              .caption = QStringLiteral("RUK verze 1.1"),
+                              .caption = tr("RUK verze 1.1"),
                               .back = colours::kMainWindowBack,
                               .x = 2205, .y = 1260, .width = 7455, .height = 5985,
                               .controlBox = false, .minButton = false, .maxButton = false};
@@ -382,9 +404,9 @@ platform::FormDesign MainWindow::design()
     form.controls.push_back({.kind = platform::MediaPlayer{.fileName = QStringLiteral("pcorn.sn2")},
                              .name = kMusicPlayer, .x = 1200, .y = -245760,
                              .width = 975, .height = 495,
-                             .accessibleName = QStringLiteral("Přehrávač hudby"),
-                             .description = QStringLiteral("Neviditelný přehrávač, který hraje "
-                                                           "hudbu ke hře.")});
+                             .accessibleName = tr("Přehrávač hudby"),
+                             .description = tr("Neviditelný přehrávač, který hraje "
+                                               "hudbu ke hře.")});
     addLabelsAndPictures(form.controls);
     form.tabOrder = tabOrder();
     return form;
@@ -392,22 +414,22 @@ platform::FormDesign MainWindow::design()
 
 QString MainWindow::creditLine()
 {
-    return QStringLiteral("Hru RUK napsal její autor v roce 1999");
+    return tr("Hru RUK napsal její autor v roce 1999");
 }
 
 QString MainWindow::xCountName()
 {
-    return QStringLiteral("Počet X");
+    return tr("Počet X");
 }
 
 QString MainWindow::oCountName()
 {
-    return QStringLiteral("Počet O");
+    return tr("Počet O");
 }
 
 QString MainWindow::scoreName()
 {
-    return QStringLiteral("Body");
+    return tr("Body");
 }
 
 

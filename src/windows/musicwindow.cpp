@@ -35,7 +35,7 @@ QString trackOptionName(int track)
 
 QString trackDescription(int track)
 {
-    return QStringLiteral("Skladba %1, hrát začne po stisku Ok.").arg(track);
+    return MusicWindow::tr("Skladba %1, hrát začne po stisku Ok.").arg(track);
 }
 
 } // namespace
@@ -50,9 +50,9 @@ platform::FormDesign MusicWindow::design()
                               .width = 1215, .height = 3375, .inTaskbar = false,
                               .border = platform::FormBorder::None};
     form.controls = {
-        {.kind = Frame{}, .name = kTrackFrame, .caption = QStringLiteral("Hudba"), .x = 240,
+        {.kind = Frame{}, .name = kTrackFrame, .caption = tr("Hudba"), .x = 240,
          .y = 120, .width = 735, .height = 1815, .back = platform::kSystemButtonFace,
-         .description = QStringLiteral("Výběr jedné ze čtyř skladeb.")},
+         .description = tr("Výběr jedné ze čtyř skladeb.")},
         {.kind = OptionButton{.value = true}, .name = trackOptionName(1),
          .caption = QStringLiteral("1"), .x = 120, .y = 360, .width = 495, .height = 195,
          .back = platform::kSystemButtonFace, .container = kTrackFrame,
@@ -69,17 +69,17 @@ platform::FormDesign MusicWindow::design()
          .caption = QStringLiteral("4"), .x = 120, .y = 1320, .width = 495, .height = 195,
          .back = platform::kSystemButtonFace, .container = kTrackFrame,
          .description = trackDescription(4)},
-        {.kind = CheckBox{}, .name = kNoMusicBox, .caption = QStringLiteral("None"),
+        {.kind = CheckBox{}, .name = kNoMusicBox, .caption = tr("None"),
          .x = 240, .y = 2040, .width = 855, .height = 195, .fore = colours::kNoMusicBoxText,
          .back = platform::kSystemButtonText,
-         .description = QStringLiteral("Zaškrtnuté: po stisku Ok hudba nehraje.")},
+         .description = tr("Zaškrtnuté: po stisku Ok hudba nehraje.")},
         {.kind = Button{}, .name = kVolumeButton,
-         .caption = QStringLiteral("Hlasitost"), .x = 240, .y = 2520, .width = 735,
-         .height = 255, .description = QStringLiteral("Spustí ovládání hlasitosti systému.")},
-        {.kind = Button{}, .name = kOkButton, .caption = QStringLiteral("Ok"),
+         .caption = tr("Hlasitost"), .x = 240, .y = 2520, .width = 735,
+         .height = 255, .description = tr("Spustí ovládání hlasitosti systému.")},
+        {.kind = Button{}, .name = kOkButton, .caption = tr("Ok"),
          .x = 240, .y = 2880, .width = 735, .height = 255,
-         .description = QStringLiteral("Pustí vybranou skladbu od začátku, nebo hudbu vypne, "
-                                       "je-li zaškrtnuto None.")},
+         .description = tr("Pustí vybranou skladbu od začátku, nebo hudbu vypne, "
+                           "je-li zaškrtnuto None.")},
     };
     form.tabOrder = {kOkButton,          trackOptionName(1), trackOptionName(2),
                      trackOptionName(3), trackOptionName(4), kNoMusicBox, kVolumeButton};

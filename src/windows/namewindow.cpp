@@ -24,7 +24,7 @@ const QString NameWindow::windowName = QStringLiteral("Form9");
 
 platform::FormDesign NameWindow::design()
 {
-    platform::FormDesign form{.name = windowName, .caption = QStringLiteral("Jméno"),
+    platform::FormDesign form{.name = windowName, .caption = tr("Jméno"),
                               .x = 4965, .y = 4680, .width = 2970, .height = 1185,
                               .inTaskbar = false,
                               .controlBox = false, .minButton = false, .maxButton = false};
@@ -32,20 +32,19 @@ platform::FormDesign NameWindow::design()
         // Not a default button: filing cannot be undone, so Enter in the name
         // box does nothing; the player has to press "Ok" itself.
         {.kind = Button{}, .name = kOkButton,
-         .caption = QStringLiteral("Ok"), .x = 480, .y = 840, .width = 1815, .height = 255,
-         .tooltip = QStringLiteral(
-             "Potvrdí jméno a uloží ho do databáze osob, které tuto hru někdy hráli."),
-         .description = QStringLiteral("Zapíše vaše body pod tímto jménem do tabulky hráčů "
-                                       "a ukáže pět nejlepších.")},
+         .caption = tr("Ok"), .x = 480, .y = 840, .width = 1815, .height = 255,
+         .tooltip = tr("Potvrdí jméno a uloží ho do databáze osob, které tuto hru někdy hráli."),
+         .description = tr("Zapíše vaše body pod tímto jménem do tabulky hráčů "
+                           "a ukáže pět nejlepších.")},
         {.kind = TextBox{}, .name = kNameBox, .caption = QStringLiteral("NONAME"),
          .x = 120, .y = 360, .width = 2655, .height = 285,
-         .tooltip = QStringLiteral("Zde zadej své jméno"),
-         .accessibleName = QStringLiteral("Jméno hráče"),
-         .description = QStringLiteral("Sem napište jméno, pod kterým se vaše body "
-                                       "zapíšou.")},
+         .tooltip = tr("Zde zadej své jméno"),
+         .accessibleName = tr("Jméno hráče"),
+         .description = tr("Sem napište jméno, pod kterým se vaše body "
+                           "zapíšou.")},
         {.kind = Label{}, .name = kPromptLabel,
-         .caption = QStringLiteral("Zde zadej své jméno"), .x = 120, .y = 120, .width = 2295,
-         .height = 255, .description = QStringLiteral("Výzva k zadání jména.")},
+         .caption = tr("Zde zadej své jméno"), .x = 120, .y = 120, .width = 2295,
+         .height = 255, .description = tr("Výzva k zadání jména.")},
     };
     form.tabOrder = {kNameBox, kOkButton};
     return form;

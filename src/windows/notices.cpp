@@ -22,12 +22,12 @@ const QString EndOfListWindow::windowName = QStringLiteral("JO");
 
 platform::FormDesign Notice::design(const NoticeLook &look)
 {
-    platform::FormDesign form{.name = look.name, .caption = QStringLiteral("Chyba:"),
+    platform::FormDesign form{.name = look.name, .caption = tr("Chyba:"),
                               .back = colours::kNoticeBack, .x = look.x, .y = look.y, .width = 2265,
                               .height = 1155, .inTaskbar = false,
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
-        {.kind = Button{}, .name = kOkButton, .caption = QStringLiteral("Budiž"),
+        {.kind = Button{}, .name = kOkButton, .caption = tr("Budiž"),
          .x = 240, .y = 840, .width = 1815, .height = 255, .description = look.okDescription},
         {.kind = Picture{.picture = look.icon}, .name = kIcon, .x = 120, .y = 120, .width = 480,
          .height = 480, .accessibleName = look.iconName, .description = look.iconDescription},
@@ -56,21 +56,20 @@ QLabel *Notice::icon() const
     return label(kIcon);
 }
 
-const NoticeLook &LoadErrorWindow::look()
+NoticeLook LoadErrorWindow::look()
 {
-    static const NoticeLook texts{
+    return {
         .name = windowName,
         .x = 5280,
         .y = 4980,
-        .message = QStringLiteral("Nastala jakási chyba v načítání."),
-        .messageDescription = QStringLiteral("Zpráva, že uloženou hru se nepodařilo načíst."),
-        .okDescription = QStringLiteral("Zavře zprávu a začne novou hru, rozehraná hra "
-                                        "se ztratí."),
+        .message = tr("Nastala jakási chyba v načítání."),
+        .messageDescription = tr("Zpráva, že uloženou hru se nepodařilo načíst."),
+        .okDescription = tr("Zavře zprávu a začne novou hru, rozehraná hra "
+                            "se ztratí."),
         .icon = QStringLiteral(":/buttons/blesk.svg"),
-        .iconName = QStringLiteral("Blesk"),
-        .iconDescription = QStringLiteral("Obrázek ke zprávě o chybě, jen pro ozdobu."),
+        .iconName = tr("Blesk"),
+        .iconDescription = tr("Obrázek ke zprávě o chybě, jen pro ozdobu."),
     };
-    return texts;
 }
 
 LoadErrorWindow::LoadErrorWindow() : Notice(look())
@@ -83,21 +82,20 @@ LoadErrorWindow::LoadErrorWindow() : Notice(look())
     });
 }
 
-const NoticeLook &EndOfListWindow::look()
+NoticeLook EndOfListWindow::look()
 {
-    static const NoticeLook texts{
+    return {
         .name = windowName,
         .x = 5580,
         .y = 5910,
-        .message = QStringLiteral("Jsi na konci databáze...."),
-        .messageDescription = QStringLiteral("Zpráva, že v seznamu ostatních hráčů už další "
-                                             "jméno není."),
-        .okDescription = QStringLiteral("Zavře tuto zprávu i okno s ostatními hráči."),
+        .message = tr("Jsi na konci databáze...."),
+        .messageDescription = tr("Zpráva, že v seznamu ostatních hráčů už další "
+                                 "jméno není."),
+        .okDescription = tr("Zavře tuto zprávu i okno s ostatními hráči."),
         .icon = QStringLiteral(":/buttons/vykricnik.svg"),
-        .iconName = QStringLiteral("Vykřičník"),
-        .iconDescription = QStringLiteral("Obrázek ke zprávě, jen pro ozdobu."),
+        .iconName = tr("Vykřičník"),
+        .iconDescription = tr("Obrázek ke zprávě, jen pro ozdobu."),
     };
-    return texts;
 }
 
 EndOfListWindow::EndOfListWindow() : Notice(look())

@@ -35,7 +35,7 @@ class LoadErrorWindow : public Notice {
     Q_OBJECT
 public:
     static const QString windowName;
-    static const NoticeLook &look();
+    static NoticeLook look();
     LoadErrorWindow();
 };
 
@@ -44,7 +44,7 @@ class EndOfListWindow : public Notice {
     Q_OBJECT
 public:
     static const QString windowName;
-    static const NoticeLook &look();
+    static NoticeLook look();
     EndOfListWindow();
 };
 

@@ -22,27 +22,27 @@ const QString OthersWindow::windowName = QStringLiteral("Form11");
 
 platform::FormDesign OthersWindow::design()
 {
-    platform::FormDesign form{.name = windowName, .caption = QStringLiteral("Ostatní"),
+    platform::FormDesign form{.name = windowName, .caption = tr("Ostatní"),
                               .back = colours::kOthersWindowBack, .x = 4065, .y = 4380, .width = 3135,
                               .height = 1245, .inTaskbar = false,
                               .border = platform::FormBorder::Sizable, .controlBox = false};
     form.controls = {
-        {.kind = Button{}, .name = kOkButton, .caption = QStringLiteral("Ok"),
-         .x = 1680, .y = 720, .width = 1095, .height = 375, .tooltip = QStringLiteral("Oukej !!"),
-         .description = QStringLiteral("Zavře okno s ostatními hráči.")},
-        {.kind = Button{}, .name = kNextButton, .caption = QStringLiteral("Další"),
+        {.kind = Button{}, .name = kOkButton, .caption = tr("Ok"),
+         .x = 1680, .y = 720, .width = 1095, .height = 375, .tooltip = tr("Oukej !!"),
+         .description = tr("Zavře okno s ostatními hráči.")},
+        {.kind = Button{}, .name = kNextButton, .caption = tr("Další"),
          .x = 240, .y = 720, .width = 1215, .height = 375,
-         .tooltip = QStringLiteral("Další hráč z databáze."),
-         .description = QStringLiteral("Ukáže další jméno ze seznamu ostatních hráčů.")},
+         .tooltip = tr("Další hráč z databáze."),
+         .description = tr("Ukáže další jméno ze seznamu ostatních hráčů.")},
         // The record counter: it lies wholly under "Ok", so the player never sees it.
         {.kind = Label{}, .name = kCounterLabel,
          .caption = QString::number(kFirstCounter), .x = 2280, .y = 840, .width = 255,
          .height = 255,
-         .description = QStringLiteral("Pořadí jména, které se ukáže příště. Leží schované "
-                                       "pod tlačítkem Ok.")},
+         .description = tr("Pořadí jména, které se ukáže příště. Leží schované "
+                           "pod tlačítkem Ok.")},
         {.kind = Label{}, .name = kRecordLabel, .x = 120, .y = 120, .width = 3495,
          .height = 375, .fore = colours::kOthersRecordText,
-         .description = QStringLiteral("Jméno hráče ze seznamu ostatních, nebo zpráva "
+         .description = tr("Jméno hráče ze seznamu ostatních, nebo zpráva "
                                        "o chybě.")},
     };
     form.tabOrder = {kNextButton, kOkButton};
@@ -65,7 +65,7 @@ void OthersWindow::load()
         record->setText(*first.last);
         return;
     }
-    record->setText(QStringLiteral("Chyba !!!!"));
+    record->setText(tr("Chyba !!!!"));
     platform::setForeColour(record, colours::kOthersRecordErrorText);
     nextButton()->setEnabled(false);
 }

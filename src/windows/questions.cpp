@@ -22,28 +22,28 @@ const QString QuitQuestion::windowName = QStringLiteral("Konec");
 
 platform::FormDesign Question::design(const QuestionLook &look)
 {
-    platform::FormDesign form{.name = look.name, .caption = QStringLiteral("Dotaz:"),
+    platform::FormDesign form{.name = look.name, .caption = tr("Dotaz:"),
                               .back = look.back, .x = 5280, .y = 3435, .width = 2460,
                               .height = look.height, .inTaskbar = false,
                               .controlBox = false, .minButton = false, .maxButton = false};
     const platform::ControlDesign yes{
-        .kind = Button{}, .name = kYesButton, .caption = QStringLiteral("Ano"), .x = 120,
+        .kind = Button{}, .name = kYesButton, .caption = tr("Ano"), .x = 120,
         .y = look.buttonsY, .width = 975, .height = 375, .tooltip = look.yesTooltip,
         .description = look.yesDescription};
     const platform::ControlDesign no{
-        .kind = Button{}, .name = kNoButton, .caption = QStringLiteral("Ne"), .x = 1320,
+        .kind = Button{}, .name = kNoButton, .caption = tr("Ne"), .x = 1320,
         .y = look.buttonsY, .width = 975, .height = 375,
-        .tooltip = QStringLiteral("Vrátí vás zpět."), .description = look.noDescription};
+        .tooltip = tr("Vrátí vás zpět."), .description = look.noDescription};
     form.controls = {look.noFirst ? no : yes, look.noFirst ? yes : no};
     form.controls.push_back({.kind = Label{}, .name = kQuestionLabel, .caption = look.question,
                              .x = look.questionX, .y = 120, .width = 1335,
                              .height = look.questionHeight, .back = look.questionBack,
-                             .tooltip = QStringLiteral("Otázka"),
+                             .tooltip = tr("Otázka"),
                              .description = look.questionDescription});
     form.controls.push_back({.kind = Picture{.picture = look.icon}, .name = kIcon, .x = 120,
                              .y = 120, .width = 480, .height = 480,
-                             .tooltip = QStringLiteral("Ikona"), .accessibleName = look.iconName,
-                             .description = QStringLiteral("Obrázek k otázce, jen pro ozdobu.")});
+                             .tooltip = tr("Ikona"), .accessibleName = look.iconName,
+                             .description = tr("Obrázek k otázce, jen pro ozdobu.")});
     form.tabOrder = {form.controls[0].name, form.controls[1].name};
     return form;
 }
@@ -74,25 +74,24 @@ QLabel *Question::icon() const
     return label(kIcon);
 }
 
-const QuestionLook &NewGameQuestion::look()
+QuestionLook NewGameQuestion::look()
 {
-    static const QuestionLook texts{
+    return {
         .name = windowName,
         .back = colours::kNewGameQuestionBack,
         .height = 1440,
         .buttonsY = 960,
-        .yesTooltip = QStringLiteral("Ukončí aktuální hru a můžete začít znovu."),
-        .yesDescription = QStringLiteral("Zahodí rozehranou hru a začne novou od začátku."),
-        .noDescription = QStringLiteral("Zavře otázku, rozehraná hra pokračuje."),
-        .question = QStringLiteral("Chcete ukončit rozehranou hru a začít novou ?"),
+        .yesTooltip = tr("Ukončí aktuální hru a můžete začít znovu."),
+        .yesDescription = tr("Zahodí rozehranou hru a začne novou od začátku."),
+        .noDescription = tr("Zavře otázku, rozehraná hra pokračuje."),
+        .question = tr("Chcete ukončit rozehranou hru a začít novou ?"),
         .questionX = 960,
         .questionHeight = 735,
         .questionBack = colours::kNewGameQuestionTextBack,
-        .questionDescription = QStringLiteral("Otázka, zda začít novou hru."),
+        .questionDescription = tr("Otázka, zda začít novou hru."),
         .icon = QStringLiteral(":/buttons/dotaz_novahra.svg"),
-        .iconName = QStringLiteral("Otazník nad hrací deskou"),
+        .iconName = tr("Otazník nad hrací deskou"),
     };
-    return texts;
 }
 
 NewGameQuestion::NewGameQuestion() : Question(look())
@@ -104,26 +103,30 @@ NewGameQuestion::NewGameQuestion() : Question(look())
     });
 }
 
-const QuestionLook &QuitQuestion::look()
+QuestionLook QuitQuestion::look()
 {
-    static const QuestionLook texts{
+    return {
         .name = windowName,
         .back = colours::kQuitQuestionBack,
         .height = 1695,
         .buttonsY = 1200,
         .noFirst = true,
-        .yesTooltip = QStringLiteral("Konec programu.       (N") + QString(91, QChar(0x00E9))
-                      + QLatin1Char(')'),
-        .yesDescription = QStringLiteral("Ihned ukončí hru i celý program, nic se neuloží."),
-        .noDescription = QStringLiteral("Zavře otázku, program běží dál."),
-        .question = QStringLiteral("Chcete ukončit rozehranou hru a ukončit i celý program ?"),
+        .yesTooltip = tr("Konec programu.       (N%1)").arg(cry(91)),
+        .yesDescription = tr("Ihned ukončí hru i celý program, nic se neuloží."),
+        .noDescription = tr("Zavře otázku, program běží dál."),
+        .question = tr("Chcete ukončit rozehranou hru a ukončit i celý program ?"),
         .questionX = 840,
         .questionHeight = 855,
-        .questionDescription = QStringLiteral("Otázka, zda ukončit program."),
+        .questionDescription = tr("Otázka, zda ukončit program."),
         .icon = QStringLiteral(":/buttons/dotaz_konec.svg"),
-        .iconName = QStringLiteral("Otazník u dveří"),
+        .iconName = tr("Otazník u dveří"),
     };
-    return texts;
+}
+
+QString QuitQuestion::cry(int length)
+{
+    //: The one letter a long cry of "No" repeats: "Néééé" in Czech, "Noooo" in English.
+    return QString(length, tr("é").at(0));
 }
 
 QuitQuestion::QuitQuestion() : Question(look())

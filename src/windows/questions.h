@@ -44,7 +44,7 @@ class NewGameQuestion : public Question {
     Q_OBJECT
 public:
     static const QString windowName;
-    static const QuestionLook &look();
+    static QuestionLook look();
     NewGameQuestion();
 };
 
@@ -53,7 +53,9 @@ class QuitQuestion : public Question {
     Q_OBJECT
 public:
     static const QString windowName;
-    static const QuestionLook &look();
+    static QuestionLook look();
+    // The run of one letter in the long "Néééé" of the tooltips that end the program.
+    static QString cry(int length);
     QuitQuestion();
 };
 

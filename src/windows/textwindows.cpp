@@ -20,6 +20,15 @@ const QString kHeadingLabel = QStringLiteral("Label1");
 const QString kBackground = QStringLiteral("Image1");
 } // namespace
 
+// Each line ended by a carriage return and a line feed, as the texts were stored.
+QString windowsLines(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
 const QString HelpWindow::windowName = QStringLiteral("FormHlp");
 const QString HistoryWindow::windowName = QStringLiteral("Form4");
 
@@ -88,34 +97,32 @@ void TextWindow::load()
 
 QString HelpWindow::helpText()
 {
-    const QStringList lines{
-        QStringLiteral("Jak hrát ???"),
-        QStringLiteral("Jde o to, aby jste měli hrací pole zaplněny co nejvíce "),
-        QStringLiteral("znakem X."),
-        QStringLiteral("Čím více znaků X, se vám povede dostat do hracího "),
-        QStringLiteral("pole, tím budete mít i více bodů."),
-        QStringLiteral("Klikáním na tlačítka se šipkami, se ve směru šipky změní "),
-        QStringLiteral("všechny X na O a nebo O na X, kombinovaným klikáním "),
-        QStringLiteral("na různá tlačítka se postupně zaplňuje hrací pole znaky "),
-        QStringLiteral("X."),
-        QStringLiteral("Když už se vám zdá, že máte dostatek bodů, klikněte na "),
-        QStringLiteral("FINISH."),
-        QStringLiteral("Zobrazí se okno, kde zadejte své jméno a tak se vaše "),
-        QStringLiteral("jméno, uloží do databáze hráčů. "),
-        QStringLiteral("Pokud jste byli opravdu dobří, dostanete se mezi pět nejlepších, pokud ne, "
-                       "bude vaše jméno uloženo do databáze ostatních hráčů."),
-    };
-    QString text;
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    return text;
+    // One text, so that a translation can break its lines where its own sentences need;
+    // each line ends the old way, with a carriage return and a line feed.
+    const QString text =
+        tr("Jak hrát ???\n"
+           "Jde o to, aby jste měli hrací pole zaplněny co nejvíce \n"
+           "znakem X.\n"
+           "Čím více znaků X, se vám povede dostat do hracího \n"
+           "pole, tím budete mít i více bodů.\n"
+           "Klikáním na tlačítka se šipkami, se ve směru šipky změní \n"
+           "všechny X na O a nebo O na X, kombinovaným klikáním \n"
+           "na různá tlačítka se postupně zaplňuje hrací pole znaky \n"
+           "X.\n"
+           "Když už se vám zdá, že máte dostatek bodů, klikněte na \n"
+           "FINISH.\n"
+           "Zobrazí se okno, kde zadejte své jméno a tak se vaše \n"
+           "jméno, uloží do databáze hráčů. \n"
+           "Pokud jste byli opravdu dobří, dostanete se mezi pět nejlepších, pokud ne, "
+           "bude vaše jméno uloženo do databáze ostatních hráčů.");
+    return windowsLines(text.split(QLatin1Char('\n')));
 }
 
-const TextWindowLook &HelpWindow::look()
+TextWindowLook HelpWindow::look()
 {
-    static const TextWindowLook texts{
+    return {
         .name = windowName,
-        .caption = QStringLiteral("Jak hrát ?"),
+        .caption = tr("Jak hrát ?"),
         .x = 6195,
         .y = 1875,
         .width = 4680,
@@ -125,16 +132,15 @@ const TextWindowLook &HelpWindow::look()
         .textY = 240,
         .textWidth = 4455,
         .textHeight = 2295,
-        .textName = QStringLiteral("Návod ke hře"),
-        .textDescription = QStringLiteral("Text o tom, jak hrát a jak se zapsat mezi hráče."),
-        .buttonCaption = QStringLiteral("Zpět"),
+        .textName = tr("Návod ke hře"),
+        .textDescription = tr("Text o tom, jak hrát a jak se zapsat mezi hráče."),
+        .buttonCaption = tr("Zpět"),
         .buttonX = 120,
         .buttonY = 2640,
         .buttonWidth = 1935,
-        .buttonDescription = QStringLiteral("Zavře nápovědu a vrátí vás do hry."),
+        .buttonDescription = tr("Zavře nápovědu a vrátí vás do hry."),
         .textFirst = true,
     };
-    return texts;
 }
 
 HelpWindow::HelpWindow() : TextWindow(look())
@@ -150,55 +156,51 @@ HelpWindow::HelpWindow() : TextWindow(look())
 QString HistoryWindow::historyText()
 {
     const QStringList lines{
-        QStringLiteral("Hra RUK vznikala postupně během let 1998 a 1999."),
+        tr("Hra RUK vznikala postupně během let 1998 a 1999."),
         QString(),
-        QStringLiteral("Verze 0.1: první pokus. Hrací pole mělo jen 5 x 5 políček a šipky měnily "
-                       "pouze řádky a sloupce."),
-        QStringLiteral("Verze 0.5: pole se zvětšilo na 9 x 9, přibyly šipky do úhlopříček a počítání "
-                       "znaků X a O."),
-        QStringLiteral("Verze 0.8: přibylo skóre, barevné bonusy a skryté tlačítko v pravém dolním rohu."),
-        QStringLiteral("Verze 0.9: přibyla nápověda a okno s hodinami."),
-        QStringLiteral("Verze 1.0: první vydaná verze. Hru lze uložit a znovu načíst a nejlepší hráči "
-                       "se zapisují do databáze."),
-        QStringLiteral("Verze 1.0a: opravena chyba, kdy se po načtení uložené hry ukázalo špatné skóre."),
-        QStringLiteral("Verze 1.1: nové obrázky tlačítek, hudba s výběrem skladby, spouštění programů "
-                       "(Kolbar), okno O programu a opravy drobných chyb."),
+        tr("Verze 0.1: první pokus. Hrací pole mělo jen 5 x 5 políček a šipky měnily "
+           "pouze řádky a sloupce."),
+        tr("Verze 0.5: pole se zvětšilo na 9 x 9, přibyly šipky do úhlopříček a počítání "
+           "znaků X a O."),
+        tr("Verze 0.8: přibylo skóre, barevné bonusy a skryté tlačítko v pravém dolním rohu."),
+        tr("Verze 0.9: přibyla nápověda a okno s hodinami."),
+        tr("Verze 1.0: první vydaná verze. Hru lze uložit a znovu načíst a nejlepší hráči "
+           "se zapisují do databáze."),
+        tr("Verze 1.0a: opravena chyba, kdy se po načtení uložené hry ukázalo špatné skóre."),
+        tr("Verze 1.1: nové obrázky tlačítek, hudba s výběrem skladby, spouštění programů "
+           "(Kolbar), okno O programu a opravy drobných chyb."),
         QString(),
-        QStringLiteral("Další verze zatím nejsou naplánované, ale kdo ví, co přinese rok 2000..."),
+        tr("Další verze zatím nejsou naplánované, ale kdo ví, co přinese rok 2000..."),
     };
-    QString text;
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    return text;
+    return windowsLines(lines);
 }
 
-const TextWindowLook &HistoryWindow::look()
+TextWindowLook HistoryWindow::look()
 {
-    static const TextWindowLook texts{
+    return {
         .name = windowName,
-        .caption = QStringLiteral("History:"),
+        .caption = tr("History:"),
         .x = 3735,
         .y = 2505,
         .width = 5325,
         .height = 3600,
-        .heading = QStringLiteral("O historii programu:"),
-        .headingDescription = QStringLiteral("Nadpis okna s historií."),
+        .heading = tr("O historii programu:"),
+        .headingDescription = tr("Nadpis okna s historií."),
         .text = historyText(),
         .textX = 240,
         .textY = 480,
         .textWidth = 4935,
         .textHeight = 2415,
-        .textTooltip = QStringLiteral("Zde je text, kde se dozvíte něco o historii programu."),
-        .textName = QStringLiteral("Historie programu"),
-        .textDescription = QStringLiteral("Text o verzích programu a o tom, co která přinesla."),
-        .buttonCaption = QStringLiteral("Budiž"),
+        .textTooltip = tr("Zde je text, kde se dozvíte něco o historii programu."),
+        .textName = tr("Historie programu"),
+        .textDescription = tr("Text o verzích programu a o tom, co která přinesla."),
+        .buttonCaption = tr("Budiž"),
         .buttonX = 480,
         .buttonY = 3120,
         .buttonWidth = 4455,
-        .buttonTooltip = QStringLiteral("Vrátí vás zpět"),
-        .buttonDescription = QStringLiteral("Zavře okno s historií."),
+        .buttonTooltip = tr("Vrátí vás zpět"),
+        .buttonDescription = tr("Zavře okno s historií."),
     };
-    return texts;
 }
 
 HistoryWindow::HistoryWindow() : TextWindow(look())

@@ -50,7 +50,7 @@ class HelpWindow : public TextWindow {
     Q_OBJECT
 public:
     static const QString windowName;
-    static const TextWindowLook &look();
+    static TextWindowLook look();
     static QString helpText();
     HelpWindow();
 };
@@ -60,9 +60,12 @@ class HistoryWindow : public TextWindow {
     Q_OBJECT
 public:
     static const QString windowName;
-    static const TextWindowLook &look();
+    static TextWindowLook look();
     static QString historyText();
     HistoryWindow();
 };
+
+// Lines joined the way the game's texts always were: each ends with a carriage return and a line feed.
+QString windowsLines(const QStringList &lines);
 
 } // namespace ruk

@@ -38,15 +38,15 @@ void addRow(std::vector<ControlDesign> &controls, int place)
     controls.push_back({.kind = Label{}, .name = rankName(place),
                         .caption = QStringLiteral("%1.").arg(place), .x = 240, .y = y,
                         .width = 495, .height = 375, .fore = colours::kTopFiveText,
-                        .tooltip = QStringLiteral("Pořadí"),
-                        .description = QStringLiteral("Pořadí v tabulce.")});
+                        .tooltip = TopFiveWindow::tr("Pořadí"),
+                        .description = TopFiveWindow::tr("Pořadí v tabulce.")});
     controls.push_back({.kind = Label{}, .name = nameName(place),
                         .caption = QStringLiteral("NONAME"), .x = 480, .y = y, .width = 3855,
-                        .height = 255, .fore = colours::kTopFiveText, .tooltip = QStringLiteral("Jméno hráče"),
-                        .description = QStringLiteral("Jméno hráče na %1. místě.").arg(place)});
+                        .height = 255, .fore = colours::kTopFiveText, .tooltip = TopFiveWindow::tr("Jméno hráče"),
+                        .description = TopFiveWindow::tr("Jméno hráče na %1. místě.").arg(place)});
     controls.push_back({.kind = Label{}, .name = scoreName(place), .caption = QStringLiteral("0"),
                         .x = 3360, .y = y, .width = 1215, .height = 255, .fore = colours::kTopFiveText,
-                        .description = QStringLiteral("Body hráče na %1. místě.").arg(place)});
+                        .description = TopFiveWindow::tr("Body hráče na %1. místě.").arg(place)});
 }
 
 } // namespace
@@ -57,29 +57,29 @@ platform::FormDesign TopFiveWindow::design()
 {
     platform::FormDesign form{
         .name = windowName,
-        .caption = QString(22, QLatin1Char(' ')) + QStringLiteral("Tabulka 5 nejlepších:"),
+        .caption = QString(22, QLatin1Char(' ')) + tr("Tabulka 5 nejlepších:"),
         .x = 4365, .y = 3765, .width = 4680, .height = 2550, .inTaskbar = false,
         .border = platform::FormBorder::Sizable, .controlBox = false};
     form.controls = {
-        {.kind = Button{}, .name = kOkButton, .caption = QStringLiteral("Ok"),
+        {.kind = Button{}, .name = kOkButton, .caption = tr("Ok"),
          .x = 3000, .y = 1560, .width = 1335, .height = 255,
-         .tooltip = QStringLiteral("Ok.... Co dodat ???"),
-         .description = QStringLiteral("Zavře tabulku nejlepších.")},
+         .tooltip = tr("Ok.... Co dodat ???"),
+         .description = tr("Zavře tabulku nejlepších.")},
         {.kind = Button{}, .name = kOthersButton,
-         .caption = QStringLiteral("Ostatní"), .x = 240, .y = 1560, .width = 2415, .height = 255,
-         .description = QStringLiteral("Otevře okno se jmény hráčů, kteří se mezi pět "
-                                       "nejlepších nedostali.")},
+         .caption = tr("Ostatní"), .x = 240, .y = 1560, .width = 2415, .height = 255,
+         .description = tr("Otevře okno se jmény hráčů, kteří se mezi pět "
+                           "nejlepších nedostali.")},
         {.kind = Label{}, .name = kCongratulationLabel,
-         .caption = QStringLiteral("Blahopřejeme 5 nejlepším."), .x = 1560, .y = 2040,
+         .caption = tr("Blahopřejeme 5 nejlepším."), .x = 1560, .y = 2040,
          .width = 3015, .height = 495, .fore = colours::kTopFiveText,
          .font = {platform::kSansSerif, 9.75, true, false, true},
-         .tooltip = QStringLiteral("Text - Blahopřejeme 5 nejlepším"),
-         .description = QStringLiteral("Blahopřání pěti nejlepším hráčům.")},
+         .tooltip = tr("Text - Blahopřejeme 5 nejlepším"),
+         .description = tr("Blahopřání pěti nejlepším hráčům.")},
         {.kind = Picture{.picture = QStringLiteral(":/buttons/pohar.svg")},
          .name = kCup, .x = 480, .y = 1920, .width = 480, .height = 480,
-         .tooltip = QStringLiteral("Blahopřejeme 5 nejlepším !!!"),
-         .accessibleName = QStringLiteral("Zlatý pohár"),
-         .description = QStringLiteral("Obrázek k blahopřání, jen pro ozdobu.")},
+         .tooltip = tr("Blahopřejeme 5 nejlepším !!!"),
+         .accessibleName = tr("Zlatý pohár"),
+         .description = tr("Obrázek k blahopřání, jen pro ozdobu.")},
     };
     for (int place = 1; place <= kPlaces; ++place)
         addRow(form.controls, place);

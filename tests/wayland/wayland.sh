@@ -19,6 +19,8 @@ export XDG_RUNTIME_DIR=$work/runtime
 socket=ruk-check
 # Nothing of an X server may lend the game a way round Wayland.
 unset DISPLAY WAYLAND_SOCKET
+# The check reads the Czech names: a desktop's own language must not change them.
+export LANGUAGE=cs
 weston --backend=headless-backend.so --socket="$socket" --width=1024 --height=768 \
     --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
 weston_pid=$!

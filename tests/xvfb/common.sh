@@ -9,6 +9,8 @@ XDOTOOL=/usr/bin/xdotool
 XVFB_RUN=/usr/bin/xvfb-run
 
 MAIN_TITLE='RUK verze 1.1'
+# The checks read the Czech texts: a desktop's own language must not change them.
+export LANGUAGE=cs
 TWIPS_PER_PIXEL=15
 
 fail() {

@@ -2,6 +2,7 @@
 #include "soundoutput.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
@@ -109,8 +110,9 @@ gboolean judgeAutomaticSink(GSignalInvocationHint *, guint count, const GValue *
         // Its warning reaches Qt's log after this: the line below says it better.
         ++fallbackWarnings;
         leaveOnlyTheSilentOutput();
-        std::fprintf(stderr, "RUK: hudba nehraje, nejde otevřít žádný zvukový výstup. / No music: no "
-                             "sound output could be opened.\n");
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "MusicPlayer", "RUK: hudba nehraje, nejde otevřít žádný zvukový výstup.")));
     }
     return FALSE; // judged once: the hook goes
 }
