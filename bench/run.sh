@@ -1,6 +1,7 @@
 #!/bin/bash
 # Start-up time, memory, idle cost and click latency of RUK beside a minimal Qt window and four
-# desktop games, all under one Xvfb; run by hand on a quiet machine: bench/run.sh
+# desktop games, all under one Xvfb, with no desktop and as on a GNOME-like desktop; run by hand
+# on a quiet machine: bench/run.sh
 set -u
 # The game's build and test packages (a D-Bus session, Xvfb, xdotool, xev among them) first.
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
@@ -28,7 +29,10 @@ cmake -S "$here/minimal" -B "$builddir/minimal" -DCMAKE_BUILD_TYPE=Release >/dev
     cmake --build "$builddir/minimal" -j2 >/dev/null || exit 1
 
 missing=()
-for package in sgt-puzzles lightsoff gnome-mines kmines xdotool xvfb x11-utils python3 pulseaudio gstreamer1.0-tools; do
+# Qt's GTK theme is what libqt6gui6 recommends, so a player's GNOME, Xfce, MATE or
+# Cinnamon desktop has it.
+for package in sgt-puzzles lightsoff gnome-mines kmines xdotool xvfb x11-utils python3 pulseaudio gstreamer1.0-tools \
+    qt6-gtk-platformtheme; do
     dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -44,6 +48,12 @@ sleep 1
 # RUK plays nothing here: its folder holds no music.
 scratch=$out/scratch
 mkdir -p "$scratch"
+
+# Every program runs in each setting in turn: name|environment
+settings=(
+    "no desktop|"
+    "as on GNOME|XDG_CURRENT_DESKTOP=GNOME"
+)
 
 # name|command|window title (regular expression)
 programs=(
@@ -61,9 +71,10 @@ switches() { # context switches of all threads of $1
 cputicks() { awk '{ print $14 + $15 }' /proc/"$1"/stat; }
 mapped() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
-# measure NAME COMMAND TITLE FULL: appends "name map_ms pss_kib rss_kib cpu_pct wakeups" to results
+# measure NAME COMMAND TITLE FULL [SETTING ENVIRONMENT]: appends
+# "setting|name|map_us|pss_kib|rss_kib|cpu_pct|wakeups|first_frame_us" to results
 measure() {
-    local name=$1 command=$2 title=$3 full=$4 start end pid
+    local name=$1 command=$2 title=$3 full=$4 setting=${5:-no desktop} environment=${6:-} start end pid
     # The X server reports the map of a top-level window to whoever listens on
     # the root window; xev prints it as it happens.
     rm -f "$out/fifo"; mkfifo "$out/fifo"
@@ -72,7 +83,8 @@ measure() {
     exec 3<"$out/fifo"
     sleep 0.3
     start=${EPOCHREALTIME/./}
-    (cd "$scratch" && exec $command >/dev/null 2>&1) &
+    # RUK stamps its first complete frame; the others ignore the variable.
+    (cd "$scratch" && RUK_MEASURE_LATENCY=1 exec env $environment $command >/dev/null 2>"$out/stderr") &
     pid=$!
     end=
     while read -r -t 20 -u 3 line; do
@@ -91,7 +103,9 @@ measure() {
         s0=$(switches $pid); c0=$(cputicks $pid)
         sleep "$idle"
         s1=$(switches $pid); c1=$(cputicks $pid)
-        echo "$name|$(( end - start ))|$pss|$rss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')" >>"$out/results"
+        local frame
+        frame=$(awk '/^RUK first-frame-at-us/ { print $3 }' "$out/stderr")
+        echo "$setting|$name|$(( end - start ))|$pss|$rss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')|$(( ${frame:-0} ? frame - start : 0 ))" >>"$out/results"
     fi
     kill $pid 2>/dev/null
     wait $pid 2>/dev/null
@@ -99,15 +113,21 @@ measure() {
 }
 
 echo "Warm-up..." >&2
-for entry in "${programs[@]}"; do
-    IFS='|' read -r name command title <<<"$entry"
-    measure "$name" "$command" "$title" 0
+for setting in "${settings[@]}"; do
+    IFS='|' read -r setting_name environment <<<"$setting"
+    for entry in "${programs[@]}"; do
+        IFS='|' read -r name command title <<<"$entry"
+        measure "$name" "$command" "$title" 0 "$setting_name" "$environment"
+    done
 done
 for run in $(seq "$runs"); do
     echo "Run $run of $runs..." >&2
-    for entry in "${programs[@]}"; do
-        IFS='|' read -r name command title <<<"$entry"
-        measure "$name" "$command" "$title" 1
+    for setting in "${settings[@]}"; do
+        IFS='|' read -r setting_name environment <<<"$setting"
+        for entry in "${programs[@]}"; do
+            IFS='|' read -r name command title <<<"$entry"
+            measure "$name" "$command" "$title" 1 "$setting_name" "$environment"
+        done
     done
 done
 
@@ -123,7 +143,7 @@ for run in $(seq "$runs"); do
     s0=$(switches $pid); c0=$(cputicks $pid)
     sleep "$idle"
     s1=$(switches $pid); c1=$(cputicks $pid)
-    echo "RUK, clock open|0|0|0|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')" >>"$out/results"
+    echo "no desktop|RUK, clock open|0|0|0|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')|0" >>"$out/results"
     kill $pid; wait $pid 2>/dev/null
     while mapped "^RUK verze"; do sleep 0.05; done
 done
@@ -166,8 +186,10 @@ threadswitches() {
     echo "$own $other"
 }
 for run in $(seq "$runs"); do
+  for setting in "${settings[@]}"; do
+    IFS='|' read -r setting_name environment <<<"$setting"
     start=${EPOCHREALTIME/./}
-    (cd "$music" && RUK_MEASURE_LATENCY=1 exec "$rukbuild/ruk" >/dev/null 2>"$out/music.err") &
+    (cd "$music" && RUK_MEASURE_LATENCY=1 exec env $environment "$rukbuild/ruk" >/dev/null 2>"$out/music.err") &
     pid=$!
     xdotool search --sync --onlyvisible --name "^RUK verze" >/dev/null
     sleep 2
@@ -176,9 +198,10 @@ for run in $(seq "$runs"); do
     sleep "$idle"
     read -r own1 other1 < <(threadswitches $pid); c1=$(cputicks $pid)
     playing=$(awk '/^RUK music-playing-at-us/ { print $3 }' "$out/music.err")
-    echo "RUK with music|$(( ${playing:-0} - start ))|$pss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((own1 - own0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')|$(awk -v n=$((other1 - other0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')" >>"$out/musicresults"
+    echo "RUK, $setting_name|$(( ${playing:-0} - start ))|$pss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((own1 - own0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')|$(awk -v n=$((other1 - other0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')" >>"$out/musicresults"
     kill $pid; wait $pid 2>/dev/null
     while mapped "^RUK verze"; do sleep 0.05; done
+  done
 
     (cd "$music" && exec gst-launch-1.0 -q playbin uri="file://$music/pcorn.sn2" >/dev/null 2>&1) &
     pid=$!
@@ -194,40 +217,48 @@ pulseaudio --kill >/dev/null 2>&1
 
 python3 - "$out/results" "$out/latency" "$out/musicresults" <<'PY'
 import statistics, sys
-rows = {}
+settings = {}  # setting -> program -> runs
 for line in open(sys.argv[1]):
-    name, *values = line.strip().split('|')
-    rows.setdefault(name, []).append([float(v) for v in values])
-base = rows.get('minimal Qt 6 window')
-def med(name, i):
-    return statistics.median(r[i] for r in rows[name])
-def cell(name, i, scale, fmt, table=rows):
+    setting, name, *values = line.strip().split('|')
+    settings.setdefault(setting, {}).setdefault(name, []).append([float(v) for v in values])
+def med(table, name, i):
+    return statistics.median(r[i] for r in table[name])
+def cell(table, name, i, scale, fmt):
     values = [r[i] / scale for r in table[name]]
     return f"{fmt.format(statistics.median(values))} ({fmt.format(min(values))}–{fmt.format(max(values))})"
-print("| Program | Window mapped, ms | PSS, MiB | RSS, MiB | Idle CPU, % of a core | Wake-ups/s | Mapped ÷ minimal | PSS ÷ minimal |")
-print("|---|---|---|---|---|---|---|---|")
-for name in rows:
-    clock = name.endswith('clock open')
-    ratio = lambda i: '' if clock or not base else f"{med(name, i) / med('minimal Qt 6 window', i):.2f}"
-    print(f"| {name} | {'' if clock else cell(name, 0, 1000, '{:.0f}')} | {'' if clock else cell(name, 1, 1024, '{:.1f}')} | "
-          f"{'' if clock else cell(name, 2, 1024, '{:.1f}')} | {cell(name, 3, 1, '{:.2f}')} | {cell(name, 4, 1, '{:.1f}')} | "
-          f"{ratio(0)} | {ratio(1)} |")
+for setting, rows in settings.items():
+    base = 'minimal Qt 6 window' if 'minimal Qt 6 window' in rows else None
+    print(f"\n{setting}:\n")
+    # PSS splits a library among all processes mapping it, so another Qt program running at
+    # the same time lowers it; RSS does not move with the machine's load.
+    print("| Program | Window mapped, ms | First complete frame, ms | PSS, MiB | RSS, MiB | Idle CPU, % of a core | Wake-ups/s | Mapped ÷ minimal | PSS ÷ minimal | RSS ÷ minimal |")
+    print("|---|---|---|---|---|---|---|---|---|---|")
+    for name in rows:
+        clock = name.endswith('clock open')
+        ratio = lambda i: '' if clock or not base else f"{med(rows, name, i) / med(rows, base, i):.2f}"
+        frame = cell(rows, name, 5, 1000, '{:.0f}') if med(rows, name, 5) > 0 else ''
+        print(f"| {name} | {'' if clock else cell(rows, name, 0, 1000, '{:.0f}')} | {frame} | "
+              f"{'' if clock else cell(rows, name, 1, 1024, '{:.1f}')} | "
+              f"{'' if clock else cell(rows, name, 2, 1024, '{:.1f}')} | {cell(rows, name, 3, 1, '{:.2f}')} | "
+              f"{cell(rows, name, 4, 1, '{:.1f}')} | {ratio(0)} | {ratio(1)} | {ratio(2)} |")
+rows = settings.get('no desktop', {})
+base = rows.get('minimal Qt 6 window')
 music = {}
 for line in open(sys.argv[3]):
     name, *values = line.strip().split('|')
     music.setdefault(name, []).append([float(v) for v in values])
 def mcell(name, i, scale, fmt):
-    return cell(name, i, scale, fmt, music)
+    return cell(music, name, i, scale, fmt)
 print("\n| With music | Music playing after, ms | PSS, MiB | CPU, % of a core | Game's own wake-ups/s | Sound backend wake-ups/s |")
 print("|---|---|---|---|---|---|")
 for name in music:
     ruk = name.startswith('RUK')
     print(f"| {name} | {mcell(name, 0, 1000, '{:.0f}') if ruk else ''} | {mcell(name, 1, 1024, '{:.1f}')} | "
           f"{mcell(name, 2, 1, '{:.2f}')} | {mcell(name, 3, 1, '{:.1f}') if ruk else ''} | {mcell(name, 4, 1, '{:.1f}')} |")
-if base and 'RUK with music' in music and 'GStreamer playbin' in music:
-    bare = med('minimal Qt 6 window', 1) + statistics.median(r[1] for r in music['GStreamer playbin'])
-    print(f"\nPSS with music ÷ (minimal window + playbin): "
-          f"{statistics.median(r[1] for r in music['RUK with music']) / bare:.2f}")
+if base and 'RUK, no desktop' in music and 'GStreamer playbin' in music:
+    bare = med(rows, 'minimal Qt 6 window', 1) + statistics.median(r[1] for r in music['GStreamer playbin'])
+    print(f"\nPSS with music, no desktop ÷ (minimal window + playbin): "
+          f"{statistics.median(r[1] for r in music['RUK, no desktop']) / bare:.2f}")
 latencies = [float(l.split()[-1]) for l in open(sys.argv[2]) if l.startswith('RUK latency-ms')]
 if latencies:
     print(f"\nClick on an edge button to all three counts new ({len(latencies)} clicks): "

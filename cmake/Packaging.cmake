@@ -39,10 +39,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The Qt libraries come from the binary's own links; what it loads at run time
-# (the sound plugins, the fonts it was designed for) is named here.
+# (the sound plugins, the fonts it was designed for, Qt's SVG image plugin that
+# draws the pictures on screens of uncommon pixel ratios) is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-liberation2")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-liberation2, libqt6svg6")
 # MIDI and tracker music (MOD, S3M, XM, IT) under the track names: -bad holds
 # GStreamer's MIDI parser, FluidSynth, OpenMPT and ModPlug. MIDI needs a General
 # MIDI sound font; TimGM6mb is 6 MB and what FluidSynth asks for by default.

@@ -74,6 +74,11 @@ function(ruk_add_pictures target)
             ruk_raw_picture(raw_pictures ${picture} ${CMAKE_MATCH_1}@2x.svg.raw 2)
         endif()
     endforeach()
+    # The program icon at the sizes window managers and task bars ask for
+    # (48 is its own hinted picture), so none has to be drawn at run time.
+    foreach(size 16 24 32 64 128)
+        ruk_raw_picture(raw_pictures icons/ruk.svg icons/ruk-${size}.png.raw ${size}px)
+    endforeach()
     qt_add_resources(${target} "assets"
         PREFIX "/"
         BASE ${PROJECT_SOURCE_DIR}/assets

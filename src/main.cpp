@@ -1,5 +1,4 @@
 // Program entry: hands control to the window system, which shows the main window.
-#include "files/recordfile.h"
 #include "platform/firstframe.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -13,7 +12,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QStyle>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,15 +45,12 @@ int main(int argc, char *argv[])
     // is small enough to send its pixels over the connection instead.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    platform::keepDesktopThemeOut();
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("RUK"));
     QApplication::setOrganizationDomain(QStringLiteral("ruk.cz"));
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.ruk.Ruk"));
-    // One style everywhere, and one that honours button colours.
-    QApplication::setStyle(platform::createGameStyle());
-    // The system colours the windows were designed with are the classic light
-    // ones; a dark desktop theme would leave dark text on dark buttons.
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    platform::useGameLook();
     // The program ends only through its own quit question.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();
@@ -67,19 +62,10 @@ int main(int argc, char *argv[])
     ruk::registerGameWindows();
     auto &windows = platform::WindowManager::instance();
     windows.show(ruk::mainWindowName());
-    // Saved games and score tables are in code page 1250; without its converter
-    // the game still plays, but the player should know why nothing is kept.
-    // Drawing the program icon at every size a window manager may want takes
-    // longer than the main window's first frame. Both wait until that frame is
-    // up; windows already open take the icon on when it comes.
-    platform::afterFirstFrame(windows.find(ruk::mainWindowName()), qApp, [] {
-        QApplication::setWindowIcon(platform::programIcon());
-        if (!ruk::recordEncodingAvailable())
-            std::fprintf(stderr, "%s\n",
-                         qPrintable(QCoreApplication::translate(
-                             "Program", "RUK: chybí převod znakové sady windows-1250, hry a "
-                                        "výsledky nelze ukládat ani načítat.")));
-    });
+    // The window manager needs the program icon only once the window is up;
+    // windows already open take it on when it comes.
+    platform::afterFirstFrame(windows.find(ruk::mainWindowName()), qApp,
+                              [] { QApplication::setWindowIcon(platform::programIcon()); });
     const int exitCode = QApplication::exec();
     windows.destroyAll();
     return exitCode;

@@ -24,13 +24,6 @@
     </message>
 </context>
 <context>
-    <name>Program</name>
-    <message>
-        <source>RUK: chybí převod znakové sady windows-1250, hry a výsledky nelze ukládat ani načítat.</source>
-        <translation>RUK: the windows-1250 converter is missing; games and scores cannot be saved or loaded.</translation>
-    </message>
-</context>
-<context>
     <name>platform::BlinkingRing</name>
     <message>
         <source>Ukazatel nápovědy</source>

@@ -1,81 +1,75 @@
-// Code page 1250 through Qt's converters, kept open because opening one costs more than a value.
+// Code page 1250 through a table of its upper half: the format is fixed, so the code page is data.
 #include "codepage.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
-#include <QtDebug>
-
-#include <optional>
+#include <algorithm>
+#include <array>
 
 namespace ruk {
 
 namespace {
 
-constexpr const char *kCodePage = "windows-1250";
+// The characters of bytes 0x80 to 0xFF; below 0x80 the code page is ASCII.
+// The five bytes the code page leaves unassigned (0x81, 0x83, 0x88, 0x90,
+// 0x98) stand for the control characters of the same number, both ways, as
+// the system converters read and wrote them: a file holding one reads and
+// writes back unchanged.
+constexpr std::array<char16_t, 128> kUpperHalf = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
 
-// Opening a converter by name is slow next to converting a short value, so
-// each thread keeps one of each. Being stateless they carry nothing from one
-// value to the next but their error mark, so one that met an error is built
-// anew in place. (Neither resetState() nor assigning a fresh converter will
-// do: with ICU in Qt 6.4 both leave a converter that reports no errors.)
-QStringEncoder &cachedEncoder()
+// The byte for a character, or -1 where the code page has no place for it.
+int byteFor(char16_t character)
 {
-    thread_local std::optional<QStringEncoder> converter;
-    if (!converter || converter->hasError())
-        converter.emplace(kCodePage, QStringConverter::Flag::Stateless);
-    return *converter;
-}
-
-QStringDecoder &cachedDecoder()
-{
-    thread_local std::optional<QStringDecoder> converter;
-    if (!converter || converter->hasError())
-        converter.emplace(kCodePage, QStringConverter::Flag::Stateless);
-    return *converter;
+    if (character < 0x80)
+        return character;
+    const auto *found = std::find(kUpperHalf.begin(), kUpperHalf.end(), character);
+    return found == kUpperHalf.end() ? -1 : int(0x80 + (found - kUpperHalf.begin()));
 }
 
 } // namespace
 
-bool recordEncodingAvailable()
-{
-    static const bool available = [] {
-        const bool valid = QStringEncoder(kCodePage).isValid() && QStringDecoder(kCodePage).isValid();
-        if (!valid)
-            qWarning("The code page 1250 converter is missing: record files cannot be read or written.");
-        return valid;
-    }();
-    return available;
-}
-
 QByteArray encodeRecordText(const QString &text)
 {
-    QStringEncoder &whole = cachedEncoder();
-    QByteArray bytes = whole.encode(text);
-    if (!whole.hasError())
-        return bytes;
-
-    // Some character has no place in the code page: go one character at a time
-    // so only that one becomes '?' and no substitute byte slips into the file.
-    bytes.clear();
+    QByteArray bytes;
     bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        qsizetype length = 1;
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            length = 2;
-        QStringEncoder &single = cachedEncoder();
-        const QByteArray piece = single.encode(QStringView(text).mid(i, length));
-        if (single.hasError() || piece.size() != 1)
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar character = text.at(i);
+        // A pair of surrogates is one character outside the code page: one '?'.
+        if (character.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             bytes.append('?');
-        else
-            bytes.append(piece);
-        i += length;
+            ++i;
+            continue;
+        }
+        const int byte = byteFor(character.unicode());
+        bytes.append(byte < 0 ? '?' : char(byte));
     }
     return bytes;
 }
 
 QString decodeRecordText(const QByteArray &bytes)
 {
-    return cachedDecoder().decode(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        *out++ = QChar(value < 0x80 ? char16_t(value) : kUpperHalf[value - 0x80]);
+    }
+    return text;
 }
 
 } // namespace ruk

@@ -6,10 +6,6 @@
 
 namespace ruk {
 
-// Whether the code page 1250 converter is there. Without it no record file
-// opens (and the reason goes once to the warning log).
-bool recordEncodingAvailable();
-
 // Text to code page 1250. A character the code page cannot hold (an arrow, an
 // emoji, a lone surrogate) becomes one '?', as the converters of the game's
 // own era wrote it; every other character is kept, so such a value still

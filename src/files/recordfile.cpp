@@ -74,7 +74,7 @@ bool mayOpen(TextRecordFile *self)
 {
     if (self->isOpen())
         self->closeFile();
-    return g_openFile == nullptr && recordEncodingAvailable();
+    return g_openFile == nullptr;
 }
 
 } // namespace

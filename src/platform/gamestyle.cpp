@@ -1,10 +1,14 @@
 // Fusion with a dotted focus rectangle that a player who plays by keyboard can see, and black ticks on white boxes.
 #include "gamestyle.h"
+#include "fonts.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QToolTip>
 
 namespace platform {
 
@@ -91,6 +95,30 @@ public:
 QStyle *createGameStyle()
 {
     return new GameStyle;
+}
+
+// On GNOME, Xfce, MATE or Cinnamon Qt would load its GTK theme and start GTK
+// beside itself (a second X connection, GTK's settings and accessibility
+// link): some 11 MiB for fonts and colours the game then overrides.
+void keepDesktopThemeOut()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
+        QGuiApplication::setDesktopSettingsAware(false);
+}
+
+void useGameLook()
+{
+    // One style everywhere, and one that honours button colours.
+    QApplication::setStyle(createGameStyle());
+    // The system colours the windows were designed with are the classic light
+    // ones; a dark desktop theme would leave dark text on dark buttons.
+    const QPalette palette = QApplication::style()->standardPalette();
+    QApplication::setPalette(palette);
+    // Tips and message boxes keep their own font and colours apart from the
+    // application's; they get the game's window font, as its windows have.
+    QToolTip::setPalette(palette);
+    QToolTip::setFont(defaultWindowFont());
+    QApplication::setFont(defaultWindowFont(), "QMessageBox");
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <functional>
 
 class QWidget;
 
@@ -10,7 +11,8 @@ namespace platform {
 
 // Stamps a mouse press on the watched controls; the window says when the
 // change it caused has reached its labels. Each figure goes to stderr as
-// "RUK latency-ms <press to labels>", so a benchmark can read them.
+// "RUK latency-ms <press to labels>", so a benchmark can read them. The first
+// complete frame goes there too, as "RUK first-frame-at-us <wall clock>".
 class LatencyProbe : public QObject {
 public:
     // Null unless measuring was asked for.
@@ -21,6 +23,10 @@ public:
     void changed() { m_changed = m_pressed; }
     // The labels now show it; reports once per press.
     void shown();
+    // Stamps, once, the end of the first painting of `window` (any of its
+    // controls) after which `complete` holds: every control drawn, and what
+    // they show up to date, so work put off past the map still counts.
+    void watchFirstFrame(QWidget *window, std::function<bool()> complete);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,6 +38,9 @@ private:
     qint64 m_pressAt = 0;
     bool m_pressed = false;
     bool m_changed = false;
+    QWidget *m_frameWindow = nullptr;
+    std::function<bool()> m_frameComplete;
+    bool m_framePainted = false;
 };
 
 } // namespace platform

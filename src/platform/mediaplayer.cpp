@@ -84,7 +84,9 @@ void MediaPlayerControl::setFileName(const QString &fileName)
     m_pending = fileName;
     if (!m_started)
         return;
-    if (!m_player && fileName.isEmpty())
+    // The sound module and the thirty-odd libraries under it are loaded for
+    // a track that is there to play, not for a name with no file behind it.
+    if (!m_player && (fileName.isEmpty() || (!factory() && findInWorkingDirectory(fileName).isEmpty())))
         return;
     ensurePlayer();
     if (m_player)

@@ -2,12 +2,11 @@
 #include "pictures.h"
 
 #include <QGuiApplication>
-#include <QPainter>
+#include <QImageReader>
 #include <QPixmapCache>
 #include <QResource>
 #include <QtEndian>
 #include <cstring>
-#include <QSvgRenderer>
 
 namespace platform {
 
@@ -84,14 +83,19 @@ QPixmap drawPicture(const QString &path)
             return pixmap;
         }
     }
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
+    // Other ratios draw the SVG now. Qt's SVG library is loaded for that only,
+    // through its image plugin named outright, so no start pays for it and no
+    // other image plugin is asked whether it knows the file.
+    QImageReader reader(path, "svg");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (!size.isValid())
         return {};
-    QPixmap pixmap(renderer.defaultSize() * ratio);
+    reader.setScaledSize(size * ratio);
+    QPixmap pixmap = QPixmap::fromImage(reader.read());
+    if (pixmap.isNull())
+        return {};
     pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
     return pixmap;
 }
 } // namespace
@@ -129,10 +133,16 @@ QIcon pictureIcon(const QString &path)
     return QIcon(path);
 }
 
+// Every size from the pictures stored ready to show: neither the SVG icon
+// engine nor any image plugin is loaded, and nothing is drawn.
 QIcon programIcon()
 {
-    QIcon icon(QStringLiteral(":/icons/ruk.svg"));
-    icon.addFile(QStringLiteral(":/icons/ruk-48.png"), QSize(48, 48));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128}) {
+        const QPixmap pixmap = undecodedPicture(QStringLiteral(":/icons/ruk-%1.png").arg(size));
+        if (!pixmap.isNull())
+            icon.addPixmap(pixmap);
+    }
     return icon;
 }
 

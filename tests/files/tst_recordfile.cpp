@@ -63,7 +63,6 @@ private slots:
     void init();
     void cleanup();
 
-    void encodingAvailable();
     void fields_data();
     void fields();
     void fieldLimit_data();
@@ -97,11 +96,6 @@ void TestRecordFile::init()
 void TestRecordFile::cleanup()
 {
     m_dir.reset();
-}
-
-void TestRecordFile::encodingAvailable()
-{
-    QVERIFY(recordEncodingAvailable());
 }
 
 void TestRecordFile::fields_data()
@@ -359,8 +353,8 @@ void TestRecordFile::writeRoundTrip()
 
 void TestRecordFile::encodingAfterAnError()
 {
-    // The converter is kept between values: a value it could not hold must
-    // neither spoil the values after it nor hide the next such character.
+    // A character the code page cannot hold becomes one '?' and spoils neither
+    // the rest of its value nor the values after it.
     QCOMPARE(encodeRecordText("a→b"), QByteArray("a?b"));
     QCOMPARE(encodeRecordText("ok"), QByteArray("ok"));
     QCOMPARE(encodeRecordText("→"), QByteArray("?"));

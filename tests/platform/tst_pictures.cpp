@@ -30,6 +30,7 @@ class TestPictures : public QObject {
 private slots:
     void storedPictureMatchesItsSource_data();
     void storedPictureMatchesItsSource();
+    void programIconAtEverySize();
 };
 
 void TestPictures::storedPictureMatchesItsSource_data()
@@ -61,6 +62,31 @@ void TestPictures::storedPictureMatchesItsSource()
     QVERIFY(!expected.isNull());
     QCOMPARE(shown.size(), expected.size());
     QVERIFY(shown == expected);
+}
+
+// Each size window managers and task bars ask for is stored: the drawing at
+// that size, and at 48 px the hinted picture drawn for it.
+void TestPictures::programIconAtEverySize()
+{
+    const QIcon icon = platform::programIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int size : {16, 24, 32, 48, 64, 128}) {
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QImage expected;
+        if (size == 48) {
+            expected = fromSource(QStringLiteral(":/icons/ruk-48.png"));
+        } else {
+            QSvgRenderer renderer(QStringLiteral(":/icons/ruk.svg"));
+            expected = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            QPainter painter(&expected);
+            renderer.render(&painter, QRectF(0, 0, size, size));
+        }
+        const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown.size(), QSize(size, size));
+        QVERIFY2(shown == expected, qPrintable(QString::number(size)));
+    }
 }
 
 QTEST_MAIN(TestPictures)

@@ -47,8 +47,7 @@ inline void setUpGame(bool virtualTime = true)
 {
     if (virtualTime)
         timers().useVirtualTime();
-    QApplication::setStyle(platform::createGameStyle());
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    platform::useGameLook();
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();
     ruk::registerGameWindows();

@@ -1,4 +1,4 @@
-// Where the music goes: one look for a sound output, and the sound libraries kept quiet about the ones that are missing.
+// Where the music goes: the output the first player took, and the sound libraries kept quiet about the ones that are missing.
 #include "soundoutput.h"
 
 #include <QByteArray>
@@ -16,6 +16,8 @@ namespace {
 
 std::atomic<bool> silentForTests{false};
 std::atomic<bool> onlySilentOutput{false};
+// Warnings of an automatic sink that fell back to its silent one, still to come.
+std::atomic<int> fallbackWarnings{0};
 
 std::atomic<QtMessageHandler> previousMessageHandler{nullptr};
 
@@ -23,13 +25,19 @@ std::atomic<QtMessageHandler> previousMessageHandler{nullptr};
 // list of sound devices asks PulseAudio and warns when no sound server
 // answers, which is noise where a card still plays. And once no output is
 // left, the automatic sink of every new player warns, as it takes its fake
-// sink, that it found no usable one.
+// sink, that it found no usable one; the first player's, which tried them
+// all, gives the last one's error instead.
 bool isSoundChatter(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtWarningMsg)
         return false;
     if (message == QLatin1String("PulseAudioService: pa_context_connect() failed"))
         return true;
+    if (qstrcmp(context.category, "qt.multimedia.player") == 0
+        && message.startsWith(QLatin1String("Warning: ")) && fallbackWarnings > 0) {
+        --fallbackWarnings;
+        return true;
+    }
     return onlySilentOutput && qstrcmp(context.category, "qt.multimedia.player") == 0
            && message == QLatin1String("Warning: \"Resource not found.\"");
 }
@@ -61,35 +69,6 @@ void quietAlsa()
         set(ignoreAlsaError);
 }
 
-// GStreamer's automatic sink tries every output it knows, by rank, for each
-// player, and falls back to a fake sink that keeps time when none opens.
-// Tells whether a real one opened.
-bool anOutputOpens()
-{
-    GstElement *sink = gst_element_factory_make("autoaudiosink", nullptr);
-    if (!sink)
-        return false;
-    bool opened = false;
-    if (gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
-        GstIterator *children = gst_bin_iterate_elements(GST_BIN(sink));
-        GValue child = G_VALUE_INIT;
-        while (gst_iterator_next(children, &child) == GST_ITERATOR_OK) {
-            GstElementFactory *factory =
-                gst_element_get_factory(GST_ELEMENT(g_value_get_object(&child)));
-            const QByteArray name =
-                factory ? gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory)) : "";
-            if (!name.isEmpty() && name != "fakesink" && name != "fakeaudiosink")
-                opened = true;
-            g_value_reset(&child);
-        }
-        g_value_unset(&child);
-        gst_iterator_free(children);
-    }
-    gst_element_set_state(sink, GST_STATE_NULL);
-    gst_object_unref(sink);
-    return opened;
-}
-
 // Ranks every audio output out of the automatic sink's choice, so that it
 // goes straight to its fake sink. Only this process's copy of the plugin
 // list changes.
@@ -101,6 +80,48 @@ void leaveOnlyTheSilentOutput()
         gst_plugin_feature_set_rank(GST_PLUGIN_FEATURE(sink->data), GST_RANK_NONE);
     gst_plugin_feature_list_free(sinks);
     onlySilentOutput = true;
+}
+
+// GStreamer's automatic sink tries every output it knows, by rank, as its
+// player starts, and falls back to a silent sink that keeps time when none
+// opens, warning with the last output's error. Which one it took is read as
+// it takes it, in the first player itself, so no output is opened before the
+// music only to find out.
+QByteArray factoryName(GstElement *element)
+{
+    GstElementFactory *factory = gst_element_get_factory(element);
+    return factory ? QByteArray(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory))) : QByteArray();
+}
+
+// Called for every element any bin of the process takes in. An automatic
+// sink takes in a silent stand-in when made and whenever it is reset, and
+// the output it chose as it goes from NULL to READY; only that counts.
+gboolean judgeAutomaticSink(GSignalInvocationHint *, guint count, const GValue *values, gpointer)
+{
+    if (count < 2)
+        return TRUE;
+    auto *bin = static_cast<GstElement *>(g_value_get_object(&values[0]));
+    auto *chosen = static_cast<GstElement *>(g_value_get_object(&values[1]));
+    if (!bin || !chosen || factoryName(bin) != "autoaudiosink" || GST_STATE(bin) != GST_STATE_NULL
+        || GST_STATE_NEXT(bin) != GST_STATE_READY)
+        return TRUE;
+    const QByteArray name = factoryName(chosen);
+    if (name == "fakesink" || name == "fakeaudiosink") {
+        // Its warning reaches Qt's log after this: the line below says it better.
+        ++fallbackWarnings;
+        leaveOnlyTheSilentOutput();
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "MusicPlayer", "RUK: hudba nehraje, nejde otevřít žádný zvukový výstup.")));
+    }
+    return FALSE; // judged once: the hook goes
+}
+
+void judgeFirstAutomaticSink()
+{
+    g_type_class_unref(g_type_class_ref(GST_TYPE_BIN));
+    if (const guint added = g_signal_lookup("element-added", GST_TYPE_BIN))
+        g_signal_add_emission_hook(added, 0, judgeAutomaticSink, nullptr, nullptr);
 }
 
 // The player only ever plays to the default output, yet Qt Multimedia's
@@ -138,16 +159,10 @@ void chooseSoundOutput()
         return; // Qt Multimedia reports it in its own words.
     quietAlsa();
     leaveNoDeviceProviders();
-    if (silentForTests) {
+    if (silentForTests)
         leaveOnlyTheSilentOutput();
-        return;
-    }
-    if (anOutputOpens())
-        return;
-    leaveOnlyTheSilentOutput();
-    std::fprintf(stderr, "%s\n",
-                 qPrintable(QCoreApplication::translate(
-                     "MusicPlayer", "RUK: hudba nehraje, nejde otevřít žádný zvukový výstup.")));
+    else
+        judgeFirstAutomaticSink();
 }
 
 void useSilentSoundOutput()

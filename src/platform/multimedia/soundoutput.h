@@ -1,4 +1,4 @@
-// Where the music goes: one look for a sound output, and the sound libraries kept quiet about the ones that are missing.
+// Where the music goes: the output the first player took, and the sound libraries kept quiet about the ones that are missing.
 #pragma once
 
 namespace platform {
@@ -7,8 +7,9 @@ namespace platform {
 // every output they try and cannot open. Real errors still show.
 void quietSoundLibraries();
 
-// On the player thread, before its first player: looks once for a sound
-// output that opens. When none does, it says so in one line and sends every
+// On the player thread, before its first player: watches which output that
+// player's automatic sink takes as it starts, so nothing is opened before the
+// music. When none opened, it says so in one line and sends every later
 // player straight to a silent output that keeps time, so no window tries
 // them all again.
 void chooseSoundOutput();
