@@ -24,6 +24,17 @@
     </message>
 </context>
 <context>
+    <name>platform::BlinkingRing</name>
+    <message>
+        <source>Ukazatel nápovědy</source>
+        <translation>Hint marker</translation>
+    </message>
+    <message>
+        <source>Bliká kolem tlačítka nebo údaje, na který nápověda ukazuje.</source>
+        <translation>Blinks round the button or the figure the hint points at.</translation>
+    </message>
+</context>
+<context>
     <name>ruk::AboutWindow</name>
     <message>
         <source>O programu RUK</source>
@@ -953,6 +964,18 @@ never installed.</translation>
     <message>
         <source>Body</source>
         <translation>Score</translation>
+    </message>
+    <message>
+        <source>Nejvyšší dosažitelné skóre: %1</source>
+        <translation>Best score within reach: %1</translation>
+    </message>
+    <message>
+        <source>Skóre už je nejvyšší dosažitelné.</source>
+        <translation>The score is already the best within reach.</translation>
+    </message>
+    <message>
+        <source>Nápověda: %1.</source>
+        <translation>Hint: %1.</translation>
     </message>
 </context>
 <context>

@@ -19,8 +19,42 @@ void Game::report(GameParts parts)
         emit changed(parts);
 }
 
+namespace {
+bool holdsOtherTexts(const Board &board)
+{
+    for (int cell = 1; cell <= kCells; ++cell)
+        if (board.mark(cell) != kMarkX && board.mark(cell) != kMarkO)
+            return true;
+    return false;
+}
+} // namespace
+
+void Game::cellsChanging(bool keepsBestOfXAndO)
+{
+    m_bestOutcomeStale = true;
+    if (!m_bestScoreStale && (!keepsBestOfXAndO || holdsOtherTexts(m_board)))
+        m_bestScoreStale = true;
+}
+
+int Game::bestScore()
+{
+    if (m_bestScoreStale || !m_best)
+        return bestOutcome().score;
+    return m_best->score;
+}
+
+const BestScore &Game::bestOutcome()
+{
+    if (m_bestOutcomeStale || m_bestScoreStale || !m_best) {
+        m_best = ruk::bestScore(m_board);
+        m_bestOutcomeStale = m_bestScoreStale = false;
+    }
+    return *m_best;
+}
+
 void Game::clickEdgeButton(int number)
 {
+    cellsChanging(true);
     for (int cell : edgeButtonLine(number))
         m_board.invertCell(cell);
     report(GameParts::Cells);
@@ -35,6 +69,8 @@ void Game::clickBonus(Bonus bonus)
     m_bonusShown[bonusIndex(bonus)] = false;
     switch (effect.kind) {
     case BonusKind::InvertCells:
+        // The whole board inverted is the same as pressing all nine rows; half of it is no press.
+        cellsChanging(effect.firstCell == 1 && effect.lastCell == kCells);
         bonusInvert(m_board, effect.firstCell, effect.lastCell);
         parts |= GameParts::Cells;
         break;
@@ -56,6 +92,7 @@ void Game::clickBonus(Bonus bonus)
 
 void Game::clickHiddenInverter()
 {
+    cellsChanging(true);
     bonusInvert(m_board, 1, kCells);
     report(GameParts::Cells);
 }
@@ -64,6 +101,7 @@ void Game::load(const Board &board)
 {
     if (board == m_board)
         return;
+    cellsChanging(false);
     m_board = board;
     report(GameParts::Cells);
 }

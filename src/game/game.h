@@ -6,12 +6,14 @@
 // screen shows (fonts, places, the blinking credit line, announcements) lives
 // in the window.
 
+#include "board/bestscore.h"
 #include "board/board.h"
 #include "bonus/bonus.h"
 #include "colours/colours.h"
 
 #include <QObject>
 #include <array>
+#include <optional>
 #include <cstdint>
 
 namespace ruk {
@@ -79,6 +81,13 @@ public:
     Colour letterColour() const { return m_colour; }
     bool backgroundTaken() const { return m_backgroundTaken; }
 
+    // The best score the edge buttons can reach from the board as it stands. Solved when first
+    // asked after a change that may have moved it, never before: on a board of X and O only a new
+    // board or a half-board bonus can; where other texts lie, any inversion can.
+    int bestScore();
+    // The same with a shortest way there, which every move changes.
+    const BestScore &bestOutcome();
+
     // Inputs.
     void clickEdgeButton(int number);
     // A bonus acts only while it is shown, and hides itself.
@@ -108,8 +117,14 @@ signals:
 
 private:
     void report(GameParts parts);
+    // Before the cells change: whether the best score may move with the change.
+    void cellsChanging(bool keepsBestOfXAndO);
 
     Board m_board;
+    // What was solved, and whether it still holds.
+    std::optional<BestScore> m_best;
+    bool m_bestScoreStale = true;
+    bool m_bestOutcomeStale = true;
     // What the window shows before its count timers first tick.
     int m_runningXCount = 0;
     int m_xCount = 1;

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QLocale>
 
 namespace platform {
@@ -11,6 +12,12 @@ namespace {
 
 const char *const kMinimumProperty = "rukNumberMinimum";
 const char *const kMaximumProperty = "rukNumberMaximum";
+
+QHash<const QLabel *, std::function<QString()>> &furtherDescriptions()
+{
+    static QHash<const QLabel *, std::function<QString()>> descriptions;
+    return descriptions;
+}
 
 QVariant numberIn(const QLabel *label)
 {
@@ -40,6 +47,11 @@ public:
             return label()->text();
         if (text == QAccessible::Name)
             return QAccessibleWidget::text(text) + QStringLiteral(": ") + label()->text();
+        if (text == QAccessible::Description) {
+            const auto further = furtherDescriptions().constFind(label());
+            if (further != furtherDescriptions().constEnd())
+                return QAccessibleWidget::text(text) + QLatin1Char(' ') + (*further)();
+        }
         return QAccessibleWidget::text(text);
     }
 
@@ -94,6 +106,13 @@ void readAsNumber(QLabel *label, int minimum, int maximum)
     label->setProperty(kMinimumProperty, minimum);
     label->setProperty(kMaximumProperty, maximum);
     useOurInterface<NumberLabelAccessible>(label);
+}
+
+void describeFurther(QLabel *label, std::function<QString()> more)
+{
+    if (!furtherDescriptions().contains(label))
+        QObject::connect(label, &QObject::destroyed, [label] { furtherDescriptions().remove(label); });
+    furtherDescriptions().insert(label, std::move(more));
 }
 
 void captionChanged(QLabel *label)

@@ -4,12 +4,18 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
+
 namespace platform {
 
 // A label whose text is a number: a screen reader hears its accessible name,
 // what it counts, followed by the number, which is also its value, from
 // minimum to maximum.
 void readAsNumber(QLabel *label, int minimum, int maximum);
+
+// A number label's description, when a screen reader reads it, goes on with what more() says
+// at that moment: something worked out only when asked.
+void describeFurther(QLabel *label, std::function<QString()> more);
 
 // Called whenever a label's caption has changed; a number label tells the
 // screen reader its new value.

@@ -46,6 +46,7 @@ MainWindow::MainWindow() : Form(design()), m_game(new Game(this))
     connectBonuses();
     addTimers();
     watchTimers();
+    setUpBestScore();
     if ((m_latency = platform::LatencyProbe::createIfAsked(this))) {
         for (int number = 0; number < kEdgeButtons; ++number)
             m_latency->watchPresses(edgeButton(number));

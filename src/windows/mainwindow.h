@@ -10,11 +10,14 @@
 #include "platform/form.h"
 #include "platform/latencyprobe.h"
 
+#include <QKeySequence>
+
 #include <array>
 #include <utility>
 #include <vector>
 
 namespace platform {
+class BlinkingRing;
 class ClickLabel;
 class MediaPlayerControl;
 } // namespace platform
@@ -81,12 +84,22 @@ public:
     // Writes all 81 cells; any text is stored and shown as it is.
     void setBoard(const Board &board) { m_game->load(board); }
 
+    // The best score the arrows can reach, as the score's tooltip says it; solved when asked.
+    QString bestScoreText() const;
+    // The hint: focus on an arrow button of a shortest way to the best score, which blinks, or the
+    // score blinking if it is the best already; a screen reader hears which.
+    static QKeySequence hintKey();
+    void showHint();
+    platform::BlinkingRing *hintRing() const { return m_hintRing; }
+
 protected:
     void closeRequested() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rememberControls();
     void addTimers();
+    void setUpBestScore();
     void connectEdgeButtons();
     void connectWindowButtons();
     void connectBonuses();
@@ -114,6 +127,9 @@ private:
     // The timers that sleep until something they read has changed.
     std::vector<std::pair<platform::Timer *, GameParts>> m_readers;
     platform::Announcer *m_announcer = nullptr;
+    platform::BlinkingRing *m_hintRing = nullptr;
+    // The score label and the controls that lie partly over it.
+    std::vector<QObject *> m_overScore;
     platform::LatencyProbe *m_latency = nullptr; // measuring only
 };
 

@@ -1,4 +1,5 @@
 // The game model without a window: counts and their lag, triggers on the clock, bonus effects.
+#include "board/bestscore.h"
 #include "board/counts.h"
 #include "board/edgebuttons.h"
 #include "game/game.h"
@@ -135,6 +136,7 @@ private slots:
     void pictureBonus();
     void loadChangesOnlyTheCells();
     void sleepingTimersMissNothing();
+    void bestScoreFollowsTheBoard();
     void shownBonusLetsItsTriggerSleep();
 };
 
@@ -520,6 +522,39 @@ void TestGame::sleepingTimersMissNothing()
              qPrintable(QStringLiteral("%1 of %2 ticks")
                             .arg(sleepingClock.ticksRun())
                             .arg(pollingClock.ticksRun())));
+}
+
+// Whatever changed the cells, the best score the game gives is the one its board allows now, and
+// so is the way there; asked or not in between.
+void TestGame::bestScoreFollowsTheBoard()
+{
+    Game game;
+    std::mt19937 random(24);
+    Board withOthers = boardWithXCount(50);
+    for (int cell : {3, 17, 44, 60, 81})
+        withOthers.setMark(cell, QStringLiteral("x"));
+    const Board loads[] = {boardWithXCount(30), withOthers, Board()};
+    for (int step = 0; step < 60; ++step) {
+        const int roll = int(random() % 10);
+        if (roll < 5) {
+            game.clickEdgeButton(int(random() % kEdgeButtons));
+        } else if (roll < 6) {
+            game.clickHiddenInverter();
+        } else if (roll < 8) {
+            const Bonus inverters[] = {Bonus::InvertBoard, Bonus::InvertFirstHalf, Bonus::InvertSecondHalf};
+            const Bonus bonus = inverters[random() % 3];
+            game.showBonus(bonus);
+            game.clickBonus(bonus);
+        } else {
+            game.load(loads[random() % 3]);
+        }
+        if (random() % 3 == 0)
+            continue;
+        const BestScore fresh = bestScore(game.board());
+        QCOMPARE(game.bestScore(), fresh.score);
+        if (random() % 2)
+            QCOMPARE(game.bestOutcome().presses, fresh.presses);
+    }
 }
 
 // Prémie's trigger ticks every millisecond. Once its button shows and the

@@ -1,10 +1,14 @@
 // Main window: design, edge buttons, counts and the buttons that open windows.
 #include "gametest.h"
+#include "board/bestscore.h"
 #include "board/edgebuttons.h"
 #include "files/savedgame.h"
+#include "platform/blinkingring.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 using namespace gametest;
 using ruk::MainWindow;
@@ -31,6 +35,8 @@ private slots:
     void creditLineBlinks();
     void idleWithABonusShowingWakesOnlyToBlink();
     void windowButtonsOpenOneInstance();
+    void bestScoreTooltipFollowsALoad();
+    void hintsLeadToTheBestScore();
 };
 
 void TestMainWindow::windowDesign()
@@ -365,6 +371,109 @@ void TestMainWindow::windowButtonsOpenOneInstance()
     // The main window stays usable while the question is open.
     click(form->edgeButton(27));
     QCOMPARE(form->cell(81)->text(), QStringLiteral("O"));
+}
+
+namespace {
+// The tooltip a player gets pointing at a spot of the window, whatever control lies on top there.
+QString toolTipAt(MainWindow *form, QPoint spot)
+{
+    // A tooltip told to hide lingers a moment, still showing its text.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("(a tooltip that does not go)");
+    QWidget *under = form->childAt(spot);
+    if (!under)
+        return {};
+    QHelpEvent help(QEvent::ToolTip, under->mapFrom(form, spot), form->mapToGlobal(spot));
+    QApplication::sendEvent(under, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+} // namespace
+
+void TestMainWindow::bestScoreTooltipFollowsALoad()
+{
+    QTemporaryDir dir;
+    const QString startDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QStringList saved;
+    ruk::Board loaded;
+    for (int cell = 1; cell <= ruk::kCells; ++cell) {
+        saved << (cell % 4 ? ruk::kMarkO : ruk::kMarkX);
+        loaded.setMark(cell, saved.last());
+    }
+    QCOMPARE(ruk::saveGame(QStringLiteral("Pozice.sav"), saved), ruk::SaveStatus::Saved);
+    const int loadedBest = ruk::bestScore(loaded).score;
+    QVERIFY(loadedBest != 53);
+
+    MainWindow *form = showMain();
+    timers().advance(1);
+    QLabel *score = form->scoreLabel();
+    const QRect digits(score->mapTo(form, QPoint(0, 0)), score->size());
+    // The O count lies over the left end of the digits and the legend over their top; the
+    // tooltip shows there all the same.
+    const QPoint spots[] = {digits.topLeft() + QPoint(2, 2), QPoint(digits.center().x(), digits.top() + 2),
+                            digits.center(), digits.bottomRight() - QPoint(2, 2)};
+    QCOMPARE(form->childAt(spots[0]), form->oCountLabel());
+    QCOMPARE(form->childAt(spots[1]), form->scoreCaptionLabel());
+    for (const QPoint &spot : spots)
+        QCOMPARE(toolTipAt(form, spot), QStringLiteral("Nejvyšší dosažitelné skóre: 53"));
+    // Pointing at the legend above the digits shows nothing.
+    QCOMPARE(toolTipAt(form, QPoint(digits.center().x(), digits.top() - 4)), QString());
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(score);
+    QCOMPARE(face->text(QAccessible::Description),
+             QStringLiteral("Počet X mínus počet O, nejméně však 1. Nejvyšší dosažitelné skóre: 53."));
+
+    click(form->loadButton());
+    click(find<ruk::LoadDialog>()->okButton());
+    QCOMPARE(form->board(), loaded);
+    const QString expected = QStringLiteral("Nejvyšší dosažitelné skóre: %1").arg(loadedBest);
+    for (const QPoint &spot : spots)
+        QCOMPARE(toolTipAt(form, spot), expected);
+    QVERIFY(face->text(QAccessible::Description).endsWith(expected + QLatin1Char('.')));
+    QToolTip::hideText();
+    QVERIFY(QDir::setCurrent(startDir));
+}
+
+// Ctrl+H, press the button it shows, Ctrl+H, ...: the presses reach the best score, each hint
+// blinking for about a second, and the last hint says the score is the best.
+void TestMainWindow::hintsLeadToTheBestScore()
+{
+    MainWindow *form = showMain();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form))
+        QSKIP("this platform does not activate windows");
+    timers().advance(1);
+    const ruk::BestScore best = ruk::bestScore(form->board());
+    platform::BlinkingRing *ring = form->hintRing();
+    auto *announcer = form->findChild<platform::Announcer *>();
+    QVERIFY(announcer);
+    QList<int> pressed;
+    for (int hint = 0; hint <= int(best.presses.size()); ++hint) {
+        QTest::keyClick(form->focusWidget(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(ring->isVisible());
+        QVERIFY(ring->isBlinking());
+        if (ring->target() == form->scoreLabel())
+            break;
+        QWidget *focused = form->focusWidget();
+        QCOMPARE(ring->target(), focused);
+        int number = 0;
+        while (number < ruk::kEdgeButtons && form->edgeButton(number) != focused)
+            ++number;
+        QVERIFY2(number < ruk::kEdgeButtons, qPrintable(focused->objectName()));
+        QCOMPARE(announcer->accessibleName(), QStringLiteral("Nápověda: %1.").arg(focused->accessibleName()));
+        pressed.append(number);
+        QTest::keyClick(focused, Qt::Key_Space);
+        timers().advance(1);
+    }
+    QCOMPARE(ring->target(), form->scoreLabel());
+    QCOMPARE(announcer->accessibleName(), QStringLiteral("Skóre už je nejvyšší dosažitelné."));
+    QCOMPARE(pressed.size(), int(best.presses.size()));
+    QCOMPARE(form->board().xCount(), best.xCount);
+    QCOMPARE(form->scoreLabel()->text(), QString::number(best.score));
+    // The sign goes after about a second.
+    timers().advance(platform::BlinkingRing::kBlinks * platform::BlinkingRing::kBlinkMs + 1);
+    QVERIFY(!ring->isVisible());
+    QVERIFY(!ring->isBlinking());
 }
 
 QTEST_MAIN(TestMainWindow)
