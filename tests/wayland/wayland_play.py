@@ -130,7 +130,8 @@ def main():
         except subprocess.TimeoutExpired:
             fail("the game did not end after Ano")
         if status != 0:
-            fail("the game ended with status %d" % status)
+            with open(log_path) as log:
+                fail("the game ended with status %d:\n%s" % (status, log.read()[-4000:]))
         print("Ano in the quit question: ended with status 0")
     finally:
         if game.poll() is None:
