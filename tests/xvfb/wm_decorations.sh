@@ -157,6 +157,16 @@ not_viewable() { # window
     ! viewable "$1"
 }
 
+# A window's place and size on the screen: x y width height.
+place_of() { # window
+    "$XWININFO" -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
+at_place() { # window "x y width height"
+    [[ $(place_of "$1") == "$2" ]]
+}
+
 # The child of the root that holds a window: the frame the manager put it in.
 frame_of() { # window
     local id root parent
@@ -274,10 +284,15 @@ check_taskbar "$NAME_WID" Form9 no
 # Openbox lets the player minimise a window that has no task bar entry to
 # come back from; "Finish" brings it back.
 if [[ $MANAGER == openbox ]]; then
+    name_place=$(place_of "$NAME_WID")
     "$XDOTOOL" windowminimize "$NAME_WID" || fail "xdotool could not minimise 'Jméno'"
     poll 5 not_viewable "$NAME_WID" || fail "openbox did not minimise 'Jméno'"
     click_main Finish "${FINISH[@]}"
     poll 5 viewable "$NAME_WID" || fail "'Finish' did not bring the minimised 'Jméno' back"
+    # Openbox grows the frame back from the task bar over a few frames after it maps the window;
+    # a click before the window is back in its place lands beside "Ok".
+    poll 5 at_place "$NAME_WID" "$name_place" \
+        || fail "'Jméno' did not come back to $name_place: $(place_of "$NAME_WID")"
 fi
 
 # Only "Ok" files the score and opens the table.
