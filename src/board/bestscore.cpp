@@ -270,7 +270,7 @@ void prepareColumn(Workspace &work, const std::vector<Line> &lines, const Column
 // Sixteen entries of the column's value for row patterns block*16 .. block*16+15, each XORed with flips.
 inline const std::int16_t *columnValues(const Workspace &work, unsigned flips, int block)
 {
-    return &work.shiftedTable[flips % kBlock][(unsigned(block) ^ (flips / kBlock)) * kBlock];
+    return &work.shiftedTable[flips % kBlock][std::size_t(unsigned(block) ^ (flips / kBlock)) * kBlock];
 }
 
 // Eight 0/1 bytes to eight bits, the first byte in the lowest bit.
@@ -291,7 +291,7 @@ void addColumn(Workspace &work)
         std::int16_t *values = work.values + std::size_t(config) * kRowPatterns;
         for (int block = 0; block < kBlocks; ++block) {
             const std::int16_t *add = columnValues(work, flips, block);
-            std::int16_t *into = values + block * kBlock;
+            std::int16_t *into = values + std::size_t(block) * kBlock;
             for (int i = 0; i < kBlock; ++i)
                 into[i] = std::int16_t(into[i] + add[i]);
         }
@@ -317,8 +317,8 @@ void leaveAndEnter(Workspace &work, const std::vector<Line> &lines, const Stage 
             const std::int16_t *t01 = columnValues(work, flips ^ leavingFlips, block);
             const std::int16_t *t10 = columnValues(work, flips ^ enteringFlips, block);
             const std::int16_t *t11 = columnValues(work, flips ^ enteringFlips ^ leavingFlips, block);
-            std::int16_t *left = work.values + off + block * kBlock;  // leaving line 0, then entering 0
-            std::int16_t *right = work.values + on + block * kBlock;  // leaving line 1, then entering 1
+            std::int16_t *left = work.values + off + std::size_t(block) * kBlock;  // leaving line 0, then entering 0
+            std::int16_t *right = work.values + on + std::size_t(block) * kBlock;  // leaving line 1, then entering 1
             std::int16_t in0[kBlock], in1[kBlock], out0[kBlock], out1[kBlock];
             std::uint8_t took0[kBlock], took1[kBlock];
             std::memcpy(in0, left, sizeof in0);
@@ -335,8 +335,8 @@ void leaveAndEnter(Workspace &work, const std::vector<Line> &lines, const Stage 
             }
             std::memcpy(left, out0, sizeof out0);
             std::memcpy(right, out1, sizeof out1);
-            choices[(off + block * kBlock) / kBlock] = std::uint16_t(packFlags(took0) | packFlags(took0 + 8) << 8);
-            choices[(on + block * kBlock) / kBlock] = std::uint16_t(packFlags(took1) | packFlags(took1 + 8) << 8);
+            choices[(off + std::size_t(block) * kBlock) / kBlock] = std::uint16_t(packFlags(took0) | packFlags(took0 + 8) << 8);
+            choices[(on + std::size_t(block) * kBlock) / kBlock] = std::uint16_t(packFlags(took1) | packFlags(took1 + 8) << 8);
         }
     }
 }
@@ -361,7 +361,7 @@ std::size_t bestFinalState(const Workspace &work)
             for (int i = 0; i < kBlock; ++i)
                 if (sum[i] == top) {
                     best = top;
-                    bestState = std::size_t(config) * kRowPatterns + block * kBlock + i;
+                    bestState = std::size_t(config) * kRowPatterns + std::size_t(block) * kBlock + std::size_t(i);
                     break;
                 }
         }

@@ -108,11 +108,11 @@ void readAsNumber(QLabel *label, int minimum, int maximum)
     useOurInterface<NumberLabelAccessible>(label);
 }
 
-void describeFurther(QLabel *label, std::function<QString()> more)
+void describeFurther(QLabel *label, const std::function<QString()> &more)
 {
     if (!furtherDescriptions().contains(label))
         QObject::connect(label, &QObject::destroyed, [label] { furtherDescriptions().remove(label); });
-    furtherDescriptions().insert(label, std::move(more));
+    furtherDescriptions().insert(label, more);
 }
 
 void captionChanged(QLabel *label)

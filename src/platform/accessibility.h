@@ -15,7 +15,7 @@ void readAsNumber(QLabel *label, int minimum, int maximum);
 
 // A number label's description, when a screen reader reads it, goes on with what more() says
 // at that moment: something worked out only when asked.
-void describeFurther(QLabel *label, std::function<QString()> more);
+void describeFurther(QLabel *label, const std::function<QString()> &more);
 
 // Called whenever a label's caption has changed; a number label tells the
 // screen reader its new value.
