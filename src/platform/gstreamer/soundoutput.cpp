@@ -29,6 +29,10 @@ void quietSoundLibraries()
     // OpenAL Soft logs each device it cannot open; a level the player set wins.
     if (!qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL"))
         qputenv("ALSOFT_LOGLEVEL", "0");
+    // Its PipeWire backend starts PipeWire's client library, which logs as
+    // errors that it finds no PipeWire set up, as on a machine without one.
+    if (!qEnvironmentVariableIsSet("PIPEWIRE_DEBUG"))
+        qputenv("PIPEWIRE_DEBUG", "0");
     void *alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
     if (!alsa)
         return;
