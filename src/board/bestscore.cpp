@@ -39,13 +39,9 @@ constexpr int kRowBits = kSide;
 constexpr int kSlots = 10;
 constexpr int kSlotConfigs = 1 << kSlots;
 constexpr int kRowPatterns = 1 << kRowBits;
-constexpr std::size_t kStates = std::size_t(1) << (kRowBits + kSlots);
 constexpr int kWeight = 64;
 // Below any value a state can reach even after all nine columns add their most.
 constexpr std::int16_t kRuledOut = -(1 << 14);
-// Row patterns are handled sixteen at a time, so that the compiler can keep them in vector registers.
-constexpr int kBlock = 16;
-constexpr int kBlocks = kRowPatterns / kBlock;
 
 enum class LineKind { Row, InsideColumn, Crossing };
 
@@ -221,16 +217,27 @@ ColumnTable columnTable(const Board &board, const std::vector<Line> &lines, int 
     return table;
 }
 
-// The working memory of one solve, mapped for it and unmapped after: a block this large freed
-// into the heap would otherwise stay with the process.
+// Row patterns are swept eight at a time: a block is a pattern of the upper six rows, its lanes
+// the eight patterns of the first three. No step mixes two row patterns (only the diagonals are
+// maxed over), so each block runs through all nine columns on its own, and the values of one
+// block at a time are all the sweep holds.
+constexpr int kLanes = 8;
+constexpr int kRowBlocks = kRowPatterns / kLanes;
+
+// The working memory of one solve, mapped for it and unmapped after, so that nothing stays with
+// the process once the player stops asking. It is small enough (about 120 KiB) that touching it
+// afresh costs little against the sweep itself.
 struct Workspace {
-    std::int16_t values[kStates];
-    // Per column that lets a line leave: which value the leaving line took for each state after it.
-    std::uint16_t leavingChoice[kSide + 1][kStates / kBlock];
-    // The column's table with its row index XORed by 0..15, so that a block of sixteen row
-    // patterns reads sixteen neighbouring entries whatever the diagonals flip.
-    std::int16_t shiftedTable[kBlock][kRowPatterns];
-    std::uint16_t slotFlips[kSlotConfigs];
+    // Per column, its table with the row index XORed by 0..7, so that the eight lanes of a block
+    // read eight neighbouring entries whatever the diagonals flip.
+    std::int16_t shiftedTable[kSide + 1][kLanes][kRowPatterns];
+    // Per column, the rows the lines held in the slots flip together, for each setting of the slots.
+    std::uint16_t slotFlips[kSide + 1][kSlotConfigs];
+    // The current block's value for each setting of the slots and each lane.
+    std::int16_t values[kSlotConfigs][kLanes];
+    // Per column that lets a line leave: which value the leaving line took, a bit per lane; one
+    // set for the block being swept and one for the best block so far.
+    std::uint8_t leavingChoice[2][kSide + 1][kSlotConfigs];
 };
 
 class MappedWorkspace {
@@ -255,22 +262,23 @@ private:
 void prepareColumn(Workspace &work, const std::vector<Line> &lines, const ColumnTable &table,
                    const Stage &stage, int column)
 {
-    for (int shift = 0; shift < kBlock; ++shift)
+    for (int shift = 0; shift < kLanes; ++shift)
         for (int pattern = 0; pattern < kRowPatterns; ++pattern)
-            work.shiftedTable[shift][pattern] = table.value[pattern ^ shift];
+            work.shiftedTable[column][shift][pattern] = table.value[pattern ^ shift];
     std::array<std::uint16_t, kSlots> masks{};
     for (int slot = 0; slot < kSlots; ++slot)
         if (stage.slotLine[slot] >= 0)
             masks[slot] = lines[stage.slotLine[slot]].maskInColumn[column];
-    work.slotFlips[0] = 0;
+    std::uint16_t *flips = work.slotFlips[column];
+    flips[0] = 0;
     for (int config = 1; config < kSlotConfigs; ++config)
-        work.slotFlips[config] = work.slotFlips[config & (config - 1)] ^ masks[std::countr_zero(unsigned(config))];
+        flips[config] = flips[config & (config - 1)] ^ masks[std::countr_zero(unsigned(config))];
 }
 
-// Sixteen entries of the column's value for row patterns block*16 .. block*16+15, each XORed with flips.
-inline const std::int16_t *columnValues(const Workspace &work, unsigned flips, int block)
+// The column's value for the eight row patterns of the block, each XORed with flips.
+inline const std::int16_t *columnValues(const Workspace &work, int column, unsigned flips, int block)
 {
-    return &work.shiftedTable[flips % kBlock][std::size_t(unsigned(block) ^ (flips / kBlock)) * kBlock];
+    return &work.shiftedTable[column][flips % kLanes][std::size_t(unsigned(block) ^ (flips / kLanes)) * kLanes];
 }
 
 // Eight 0/1 bytes to eight bits, the first byte in the lowest bit.
@@ -284,89 +292,84 @@ inline unsigned packFlags(const std::uint8_t *flags)
     return unsigned((word * 0x0102040810204080ull) >> 56);
 }
 
-void addColumn(Workspace &work)
+void addColumn(Workspace &work, int column, int block)
 {
     for (int config = 0; config < kSlotConfigs; ++config) {
-        const unsigned flips = work.slotFlips[config];
-        std::int16_t *values = work.values + std::size_t(config) * kRowPatterns;
-        for (int block = 0; block < kBlocks; ++block) {
-            const std::int16_t *add = columnValues(work, flips, block);
-            std::int16_t *into = values + std::size_t(block) * kBlock;
-            for (int i = 0; i < kBlock; ++i)
-                into[i] = std::int16_t(into[i] + add[i]);
-        }
+        const std::int16_t *add = columnValues(work, column, work.slotFlips[column][config], block);
+        std::int16_t *into = work.values[config];
+        for (int i = 0; i < kLanes; ++i)
+            into[i] = std::int16_t(into[i] + add[i]);
     }
 }
 
-void leaveAndEnter(Workspace &work, const std::vector<Line> &lines, const Stage &stage, int column)
+void leaveAndEnter(Workspace &work, const std::vector<Line> &lines, const Stage &stage, int column,
+                   int block, int choiceSet)
 {
     const unsigned leavingFlips = lines[stage.leaving].maskInColumn[column];
     const unsigned enteringFlips = lines[stage.entering].maskInColumn[column];
     const unsigned slotBit = 1u << stage.slot;
-    std::uint16_t *choices = work.leavingChoice[column];
+    std::uint8_t *choices = work.leavingChoice[choiceSet][column];
     for (int config = 0; config < kSlotConfigs; ++config) {
         if (config & slotBit)
             continue;
         // Without the leaving or entering line; the slot's bit is the leaving line's value on
         // the way in and the entering line's on the way out.
-        const unsigned flips = work.slotFlips[config];
-        const std::size_t off = std::size_t(config) * kRowPatterns;
-        const std::size_t on = std::size_t(config | slotBit) * kRowPatterns;
-        for (int block = 0; block < kBlocks; ++block) {
-            const std::int16_t *t00 = columnValues(work, flips, block);
-            const std::int16_t *t01 = columnValues(work, flips ^ leavingFlips, block);
-            const std::int16_t *t10 = columnValues(work, flips ^ enteringFlips, block);
-            const std::int16_t *t11 = columnValues(work, flips ^ enteringFlips ^ leavingFlips, block);
-            std::int16_t *left = work.values + off + std::size_t(block) * kBlock;  // leaving line 0, then entering 0
-            std::int16_t *right = work.values + on + std::size_t(block) * kBlock;  // leaving line 1, then entering 1
-            std::int16_t in0[kBlock], in1[kBlock], out0[kBlock], out1[kBlock];
-            std::uint8_t took0[kBlock], took1[kBlock];
-            std::memcpy(in0, left, sizeof in0);
-            std::memcpy(in1, right, sizeof in1);
-            for (int i = 0; i < kBlock; ++i) {
-                const std::int16_t a = std::int16_t(in0[i] + t00[i]);
-                const std::int16_t b = std::int16_t(in1[i] + t01[i]);
-                const std::int16_t c = std::int16_t(in0[i] + t10[i]);
-                const std::int16_t d = std::int16_t(in1[i] + t11[i]);
-                out0[i] = std::max(a, b);
-                out1[i] = std::int16_t(std::max(c, d) - 1);
-                took0[i] = b > a;
-                took1[i] = d > c;
-            }
-            std::memcpy(left, out0, sizeof out0);
-            std::memcpy(right, out1, sizeof out1);
-            choices[(off + std::size_t(block) * kBlock) / kBlock] = std::uint16_t(packFlags(took0) | packFlags(took0 + 8) << 8);
-            choices[(on + std::size_t(block) * kBlock) / kBlock] = std::uint16_t(packFlags(took1) | packFlags(took1 + 8) << 8);
+        const unsigned flips = work.slotFlips[column][config];
+        const int on = int(unsigned(config) | slotBit);
+        const std::int16_t *t00 = columnValues(work, column, flips, block);
+        const std::int16_t *t01 = columnValues(work, column, flips ^ leavingFlips, block);
+        const std::int16_t *t10 = columnValues(work, column, flips ^ enteringFlips, block);
+        const std::int16_t *t11 = columnValues(work, column, flips ^ enteringFlips ^ leavingFlips, block);
+        std::int16_t *left = work.values[config];  // leaving line 0, then entering 0
+        std::int16_t *right = work.values[on];     // leaving line 1, then entering 1
+        std::int16_t in0[kLanes], in1[kLanes], out0[kLanes], out1[kLanes];
+        std::uint8_t took0[kLanes], took1[kLanes];
+        std::memcpy(in0, left, sizeof in0);
+        std::memcpy(in1, right, sizeof in1);
+        for (int i = 0; i < kLanes; ++i) {
+            const std::int16_t a = std::int16_t(in0[i] + t00[i]);
+            const std::int16_t b = std::int16_t(in1[i] + t01[i]);
+            const std::int16_t c = std::int16_t(in0[i] + t10[i]);
+            const std::int16_t d = std::int16_t(in1[i] + t11[i]);
+            out0[i] = std::max(a, b);
+            out1[i] = std::int16_t(std::max(c, d) - 1);
+            took0[i] = b > a;
+            took1[i] = d > c;
         }
+        std::memcpy(left, out0, sizeof out0);
+        std::memcpy(right, out1, sizeof out1);
+        choices[config] = std::uint8_t(packFlags(took0));
+        choices[on] = std::uint8_t(packFlags(took1));
     }
 }
 
-std::size_t bestFinalState(const Workspace &work)
+// Whether the block holds a state better than best, or as good with a lower number; the lowest
+// numbered of the best states is the one taken, whichever order the blocks are swept in.
+bool improveOnBest(const Workspace &work, int block, int &best, std::size_t &bestState)
 {
-    int best = -1 << 15;
-    std::size_t bestState = 0;
+    bool improved = false;
     for (int config = 0; config < kSlotConfigs; ++config) {
-        const unsigned flips = work.slotFlips[config];
-        const std::int16_t *values = work.values + std::size_t(config) * kRowPatterns;
-        for (int block = 0; block < kBlocks; ++block) {
-            const std::int16_t *add = columnValues(work, flips, block);
-            std::int16_t sum[kBlock];
-            std::int16_t top = std::numeric_limits<std::int16_t>::min();
-            for (int i = 0; i < kBlock; ++i) {
-                sum[i] = std::int16_t(values[block * kBlock + i] + add[i]);
-                top = std::max(top, sum[i]);
-            }
-            if (top <= best)
-                continue;
-            for (int i = 0; i < kBlock; ++i)
-                if (sum[i] == top) {
-                    best = top;
-                    bestState = std::size_t(config) * kRowPatterns + std::size_t(block) * kBlock + std::size_t(i);
-                    break;
-                }
+        const std::int16_t *add = columnValues(work, kSide, work.slotFlips[kSide][config], block);
+        std::int16_t sum[kLanes];
+        std::int16_t top = std::numeric_limits<std::int16_t>::min();
+        for (int i = 0; i < kLanes; ++i) {
+            sum[i] = std::int16_t(work.values[config][i] + add[i]);
+            top = std::max(top, sum[i]);
         }
+        if (top < best)
+            continue;
+        for (int i = 0; i < kLanes; ++i)
+            if (sum[i] == top) {
+                const std::size_t state = std::size_t(config) * kRowPatterns + std::size_t(block) * kLanes + std::size_t(i);
+                if (top > best || state < bestState) {
+                    best = top;
+                    bestState = state;
+                    improved = true;
+                }
+                break;
+            }
     }
-    return bestState;
+    return improved;
 }
 
 // The fewest lines, none of them pressed yet, that together cross every cell in `cells`.
@@ -431,28 +434,43 @@ BestScore bestScore(const Board &board, const std::vector<int> &usableButtons)
         for (int row = 1; row <= kSide; ++row)
             if (lines[lay.rowLine[row]].cells.empty())
                 unusableRows |= 1u << (row - 1);
-        for (std::size_t state = 0; state < kStates; ++state)
-            work.values[state] = state & unusableRows ? kRuledOut : std::int16_t(-std::popcount(state));
-        std::size_t state = 0;
         for (int column = 1; column <= kSide; ++column) {
             tables[column] = columnTable(board, lines, column);
-            const Stage &stage = lay.stages[column];
-            prepareColumn(work, lines, tables[column], stage, column);
-            switch (stage.step) {
-            case Step::Add: addColumn(work); break;
-            case Step::LeaveAndEnter: leaveAndEnter(work, lines, stage, column); break;
-            case Step::Last: state = bestFinalState(work); break;
+            prepareColumn(work, lines, tables[column], lay.stages[column], column);
+        }
+        int best = std::numeric_limits<int>::min();
+        std::size_t state = 0;
+        int bestChoices = 0;
+        for (int block = 0; block < kRowBlocks; ++block) {
+            const int choiceSet = 1 - bestChoices;
+            for (int config = 0; config < kSlotConfigs; ++config)
+                for (int i = 0; i < kLanes; ++i) {
+                    const std::size_t start = std::size_t(config) * kRowPatterns + std::size_t(block) * kLanes + std::size_t(i);
+                    work.values[config][i] = start & unusableRows ? kRuledOut : std::int16_t(-std::popcount(start));
+                }
+            for (int column = 1; column <= kSide; ++column) {
+                const Stage &stage = lay.stages[column];
+                switch (stage.step) {
+                case Step::Add: addColumn(work, column, block); break;
+                case Step::LeaveAndEnter: leaveAndEnter(work, lines, stage, column, block, choiceSet); break;
+                case Step::Last:
+                    if (improveOnBest(work, block, best, state))
+                        bestChoices = choiceSet;
+                    break;
+                }
             }
         }
 
         // Back through the columns: each one that let a line leave says which value it took.
+        // The row pattern, and so the lane, stays the same all the way.
+        const std::size_t lane = state % kLanes;
         for (int column = kSide; column >= 1; --column) {
             const Stage &stage = lay.stages[column];
             if (stage.step != Step::LeaveAndEnter)
                 continue;
             const std::size_t bit = std::size_t(1) << (kRowBits + stage.slot);
             pressed[stage.entering] = state & bit;
-            const bool leavingPressed = work.leavingChoice[column][state / kBlock] >> (state % kBlock) & 1u;
+            const bool leavingPressed = work.leavingChoice[bestChoices][column][state / kRowPatterns] >> lane & 1u;
             pressed[stage.leaving] = leavingPressed;
             state = leavingPressed ? state | bit : state & ~bit;
         }
