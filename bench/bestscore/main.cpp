@@ -108,7 +108,8 @@ int main(int argc, char **argv)
     check += bestScore(kinds[1].boards.front()).score;
     const Memory second = memory();
 
-    std::printf("| Boards | Solves | CPU ms: min / median / max | Wall ms: min / median / max | Pages touched afresh: median / max |\n|---|---|---|---|---|\n");
+    std::printf("| Boards | Solves | CPU ms: min / median / max | Wall ms: min / median / max "
+                "| Pages touched afresh: median / max |\n|---|---|---|---|---|\n");
     std::vector<double> allCpu, allWall, allFaults;
     for (const Kind &kind : kinds) {
         std::vector<double> cpu, wall, faults;

@@ -331,7 +331,8 @@ void improveOnBest(const Workspace &work, int block, int &best, std::size_t &bes
             continue;
         for (int i = 0; i < kBlock; ++i)
             if (sum[i] == top) {
-                const std::size_t state = std::size_t(config) * kRowPatterns + std::size_t(block) * kBlock + std::size_t(i);
+                const std::size_t state =
+                    std::size_t(config) * kRowPatterns + std::size_t(block) * kBlock + std::size_t(i);
                 if (top > best || state < bestState) {
                     best = top;
                     bestState = state;
@@ -466,7 +467,8 @@ BestScore bestScore(const Board &board, const std::vector<int> &usableButtons)
             for (int config = 0; config < kSlotConfigs; ++config) {
                 const auto slotsStart = std::int16_t(-std::popcount(unsigned(config)));
                 for (int i = 0; i < kBlock; ++i)
-                    work.values[config][i] = rowsStart[i] == kRuledOut ? kRuledOut : std::int16_t(rowsStart[i] + slotsStart);
+                    work.values[config][i] =
+                        rowsStart[i] == kRuledOut ? kRuledOut : std::int16_t(rowsStart[i] + slotsStart);
             }
             for (int column = 1; column <= kSide; ++column) {
                 const Stage &stage = lay.stages[column];
@@ -480,7 +482,8 @@ BestScore bestScore(const Board &board, const std::vector<int> &usableButtons)
 
         // Back through the columns: each one that let a line leave says which value it took.
         // The row pattern stays the same all the way.
-        const LeavingChoices choices = replayRowPattern(work, lines, tables, unsigned(state % kRowPatterns), unusableRows);
+        const LeavingChoices choices =
+            replayRowPattern(work, lines, tables, unsigned(state % kRowPatterns), unusableRows);
         for (int column = kSide; column >= 1; --column) {
             const Stage &stage = lay.stages[column];
             if (stage.step != Step::LeaveAndEnter)
