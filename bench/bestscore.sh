@@ -1,6 +1,7 @@
 #!/bin/bash
-# How long the best score takes per board, and the memory around two solves, built for release as the
-# game ships; run by hand: bench/bestscore.sh [rounds]
+# How long the best score takes per board, how many pages each solve touches afresh, and the memory
+# around two solves and after a burst of them, built for release as the game ships; run by hand:
+# bench/bestscore.sh [rounds]
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")

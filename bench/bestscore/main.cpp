@@ -1,4 +1,5 @@
-// Times the best-score solver over a fixed list of boards and reads the process's PSS around two solves.
+// Times the best-score solver over a fixed list of boards, counts the pages each solve touches afresh,
+// and reads the process's PSS around two solves, right after the burst and until it is back.
 #include "board/bestscore.h"
 #include "board/board.h"
 
@@ -9,7 +10,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace ruk;
 
@@ -20,6 +24,14 @@ double threadCpuMs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Pages this thread has had to be given so far; each costs a first touch.
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
 }
 
 double wallMs()
@@ -96,34 +108,60 @@ int main(int argc, char **argv)
     check += bestScore(kinds[1].boards.front()).score;
     const Memory second = memory();
 
-    std::printf("| Boards | Solves | CPU ms: min / median / max | Wall ms: min / median / max |\n|---|---|---|---|\n");
-    std::vector<double> allCpu, allWall;
+    std::printf("| Boards | Solves | CPU ms: min / median / max | Wall ms: min / median / max "
+                "| Pages touched afresh: median / max |\n|---|---|---|---|---|\n");
+    std::vector<double> allCpu, allWall, allFaults;
     for (const Kind &kind : kinds) {
-        std::vector<double> cpu, wall;
+        std::vector<double> cpu, wall, faults;
         for (int round = 0; round < rounds; ++round)
             for (const Board &board : kind.boards) {
+                const long faults0 = minorFaults();
                 const double wall0 = wallMs();
                 const double cpu0 = threadCpuMs();
                 check += bestScore(board).score;
                 cpu.push_back(threadCpuMs() - cpu0);
                 wall.push_back(wallMs() - wall0);
+                faults.push_back(double(minorFaults() - faults0));
             }
         allCpu.insert(allCpu.end(), cpu.begin(), cpu.end());
         allWall.insert(allWall.end(), wall.begin(), wall.end());
-        std::printf("| %s | %zu | %.2f / %.2f / %.2f | %.2f / %.2f / %.2f |\n", kind.name, cpu.size(),
+        allFaults.insert(allFaults.end(), faults.begin(), faults.end());
+        std::printf("| %s | %zu | %.2f / %.2f / %.2f | %.2f / %.2f / %.2f | %.0f / %.0f |\n", kind.name, cpu.size(),
                     percentile(cpu, 0), percentile(cpu, 0.5), percentile(cpu, 1), percentile(wall, 0),
-                    percentile(wall, 0.5), percentile(wall, 1));
+                    percentile(wall, 0.5), percentile(wall, 1), percentile(faults, 0.5), percentile(faults, 1));
     }
-    std::printf("| all | %zu | %.2f / %.2f / %.2f | %.2f / %.2f / %.2f |\n", allCpu.size(), percentile(allCpu, 0),
-                percentile(allCpu, 0.5), percentile(allCpu, 1), percentile(allWall, 0), percentile(allWall, 0.5),
-                percentile(allWall, 1));
-    const Memory last = memory();
+    std::printf("| all | %zu | %.2f / %.2f / %.2f | %.2f / %.2f / %.2f | %.0f / %.0f |\n", allCpu.size(),
+                percentile(allCpu, 0), percentile(allCpu, 0.5), percentile(allCpu, 1), percentile(allWall, 0),
+                percentile(allWall, 0.5), percentile(allWall, 1), percentile(allFaults, 0.5),
+                percentile(allFaults, 1));
+    // Right after the burst, then every 50 ms until the anonymous part is back within four pages
+    // (reading the files allocates a little) of where it stood after the first two solves, which
+    // is what the process keeps for good; at most ten seconds.
+    const Memory burst = memory();
+    const double burstEnd = wallMs();
+    Memory released = burst;
+    double releasedAfter = -1;
+    for (;;) {
+        released = memory();
+        const double waited = wallMs() - burstEnd;
+        if (released.anon <= second.anon + 16) {
+            releasedAfter = waited;
+            break;
+        }
+        if (waited > 10000)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     std::printf("\n| KiB | PSS | PSS anonymous | PSS of files | Peak RSS |\n|---|---|---|---|---|\n");
     const std::pair<const char *, Memory> rows[] = {
         {"before any solve", idle}, {"after one solve", first}, {"after two solves", second},
-        {"after all the solves above", last}};
+        {"right after the solves above", burst}, {"once released", released}};
     for (const auto &[name, m] : rows)
         std::printf("| %s | %ld | %ld | %ld | %ld |\n", name, m.pss, m.anon, m.file, m.peak);
+    if (releasedAfter >= 0)
+        std::printf("released %.0f ms after the last solve\n", releasedAfter);
+    else
+        std::printf("not released within 10 s of the last solve\n");
     // Keeps the solves from being optimised away, and says whether the start board still gives 53.
     std::printf("checksum %d\n", check);
     return 0;

@@ -8,9 +8,9 @@
 // choices gives it the most X. The nine row lines reach every column and stay in the state
 // throughout; a diagonal enters the state at the first column it crosses and leaves it after the
 // last. Between two columns at most ten diagonals are open, so a state of 9 + 10 bits holds all
-// that the columns still to come depend on, and the best over the columns already swept is kept
-// for each of the 2^19 states. A column where one diagonal leaves and another enters maxes over
-// the leaving one while it adds the entering one, which keeps every step a pass over one array.
+// that the columns still to come depend on, and the best over the columns already swept is worked
+// out for each of the 2^19 states. A column where one diagonal leaves and another enters maxes
+// over the leaving one while it adds the entering one, which keeps every step a pass over one array.
 // Each value is 64 × (X count) − (lines pressed): no number of presses (at most 37) outweighs one
 // more X, so the same pass yields the fewest presses among the best boards. Every assignment of
 // parities is looked at, so the result is exact.
@@ -39,13 +39,9 @@ constexpr int kRowBits = kSide;
 constexpr int kSlots = 10;
 constexpr int kSlotConfigs = 1 << kSlots;
 constexpr int kRowPatterns = 1 << kRowBits;
-constexpr std::size_t kStates = std::size_t(1) << (kRowBits + kSlots);
 constexpr int kWeight = 64;
 // Below any value a state can reach even after all nine columns add their most.
 constexpr std::int16_t kRuledOut = -(1 << 14);
-// Row patterns are handled sixteen at a time, so that the compiler can keep them in vector registers.
-constexpr int kBlock = 16;
-constexpr int kBlocks = kRowPatterns / kBlock;
 
 enum class LineKind { Row, InsideColumn, Crossing };
 
@@ -221,16 +217,23 @@ ColumnTable columnTable(const Board &board, const std::vector<Line> &lines, int 
     return table;
 }
 
-// The working memory of one solve, mapped for it and unmapped after: a block this large freed
-// into the heap would otherwise stay with the process.
+// No step mixes two row patterns (only the diagonals are maxed over), so the sweep takes one
+// block of sixteen row patterns, those that differ in the first four rows only, through all nine
+// columns before the next, and the values of one block are all it holds. The sixteen fit in
+// vector registers; the column tables are kept with their row index XORed by 0..15, so that the
+// block reads sixteen neighbouring entries whatever the diagonals flip.
+constexpr int kBlock = 16;
+constexpr int kBlocks = kRowPatterns / kBlock;
+
+// The working memory of one solve, mapped for it and unmapped after, so that nothing stays with
+// the process once the player stops asking. About 190 KiB of it is touched, little enough that
+// doing so afresh each time costs well under the sweep itself.
 struct Workspace {
-    std::int16_t values[kStates];
-    // Per column that lets a line leave: which value the leaving line took for each state after it.
-    std::uint16_t leavingChoice[kSide + 1][kStates / kBlock];
-    // The column's table with its row index XORed by 0..15, so that a block of sixteen row
-    // patterns reads sixteen neighbouring entries whatever the diagonals flip.
-    std::int16_t shiftedTable[kBlock][kRowPatterns];
-    std::uint16_t slotFlips[kSlotConfigs];
+    std::int16_t shiftedTable[kSide + 1][kBlock][kRowPatterns];
+    // Per column, the rows the lines held in the slots flip together, for each setting of the slots.
+    std::uint16_t slotFlips[kSide + 1][kSlotConfigs];
+    // The current block's values, for each setting of the slots.
+    std::int16_t values[kSlotConfigs][kBlock];
 };
 
 class MappedWorkspace {
@@ -257,116 +260,136 @@ void prepareColumn(Workspace &work, const std::vector<Line> &lines, const Column
 {
     for (int shift = 0; shift < kBlock; ++shift)
         for (int pattern = 0; pattern < kRowPatterns; ++pattern)
-            work.shiftedTable[shift][pattern] = table.value[pattern ^ shift];
+            work.shiftedTable[column][shift][pattern] = table.value[pattern ^ shift];
     std::array<std::uint16_t, kSlots> masks{};
     for (int slot = 0; slot < kSlots; ++slot)
         if (stage.slotLine[slot] >= 0)
             masks[slot] = lines[stage.slotLine[slot]].maskInColumn[column];
-    work.slotFlips[0] = 0;
+    std::uint16_t *flips = work.slotFlips[column];
+    flips[0] = 0;
     for (int config = 1; config < kSlotConfigs; ++config)
-        work.slotFlips[config] = work.slotFlips[config & (config - 1)] ^ masks[std::countr_zero(unsigned(config))];
+        flips[config] = flips[config & (config - 1)] ^ masks[std::countr_zero(unsigned(config))];
 }
 
 // Sixteen entries of the column's value for row patterns block*16 .. block*16+15, each XORed with flips.
-inline const std::int16_t *columnValues(const Workspace &work, unsigned flips, int block)
+inline const std::int16_t *columnValues(const Workspace &work, int column, unsigned flips, int block)
 {
-    return &work.shiftedTable[flips % kBlock][std::size_t(unsigned(block) ^ (flips / kBlock)) * kBlock];
+    return &work.shiftedTable[column][flips % kBlock][std::size_t(unsigned(block) ^ (flips / kBlock)) * kBlock];
 }
 
-// Eight 0/1 bytes to eight bits, the first byte in the lowest bit.
-inline unsigned packFlags(const std::uint8_t *flags)
-{
-    std::uint64_t word;
-    std::memcpy(&word, flags, sizeof word);
-    if constexpr (std::endian::native == std::endian::big)
-        word = __builtin_bswap64(word);
-    // Each byte's bit lands in the top byte at its own place, and no two sums overlap.
-    return unsigned((word * 0x0102040810204080ull) >> 56);
-}
-
-void addColumn(Workspace &work)
+void addColumn(Workspace &work, int column, int block)
 {
     for (int config = 0; config < kSlotConfigs; ++config) {
-        const unsigned flips = work.slotFlips[config];
-        std::int16_t *values = work.values + std::size_t(config) * kRowPatterns;
-        for (int block = 0; block < kBlocks; ++block) {
-            const std::int16_t *add = columnValues(work, flips, block);
-            std::int16_t *into = values + std::size_t(block) * kBlock;
-            for (int i = 0; i < kBlock; ++i)
-                into[i] = std::int16_t(into[i] + add[i]);
-        }
+        const std::int16_t *add = columnValues(work, column, work.slotFlips[column][config], block);
+        std::int16_t *into = work.values[config];
+        for (int i = 0; i < kBlock; ++i)
+            into[i] = std::int16_t(into[i] + add[i]);
     }
 }
 
-void leaveAndEnter(Workspace &work, const std::vector<Line> &lines, const Stage &stage, int column)
+// The slot's bit is the leaving line's value on the way in and the entering line's on the way out.
+void leaveAndEnter(Workspace &work, const std::vector<Line> &lines, const Stage &stage, int column, int block)
 {
     const unsigned leavingFlips = lines[stage.leaving].maskInColumn[column];
     const unsigned enteringFlips = lines[stage.entering].maskInColumn[column];
     const unsigned slotBit = 1u << stage.slot;
-    std::uint16_t *choices = work.leavingChoice[column];
     for (int config = 0; config < kSlotConfigs; ++config) {
         if (config & slotBit)
             continue;
-        // Without the leaving or entering line; the slot's bit is the leaving line's value on
-        // the way in and the entering line's on the way out.
-        const unsigned flips = work.slotFlips[config];
-        const std::size_t off = std::size_t(config) * kRowPatterns;
-        const std::size_t on = std::size_t(config | slotBit) * kRowPatterns;
-        for (int block = 0; block < kBlocks; ++block) {
-            const std::int16_t *t00 = columnValues(work, flips, block);
-            const std::int16_t *t01 = columnValues(work, flips ^ leavingFlips, block);
-            const std::int16_t *t10 = columnValues(work, flips ^ enteringFlips, block);
-            const std::int16_t *t11 = columnValues(work, flips ^ enteringFlips ^ leavingFlips, block);
-            std::int16_t *left = work.values + off + std::size_t(block) * kBlock;  // leaving line 0, then entering 0
-            std::int16_t *right = work.values + on + std::size_t(block) * kBlock;  // leaving line 1, then entering 1
-            std::int16_t in0[kBlock], in1[kBlock], out0[kBlock], out1[kBlock];
-            std::uint8_t took0[kBlock], took1[kBlock];
-            std::memcpy(in0, left, sizeof in0);
-            std::memcpy(in1, right, sizeof in1);
-            for (int i = 0; i < kBlock; ++i) {
-                const std::int16_t a = std::int16_t(in0[i] + t00[i]);
-                const std::int16_t b = std::int16_t(in1[i] + t01[i]);
-                const std::int16_t c = std::int16_t(in0[i] + t10[i]);
-                const std::int16_t d = std::int16_t(in1[i] + t11[i]);
-                out0[i] = std::max(a, b);
-                out1[i] = std::int16_t(std::max(c, d) - 1);
-                took0[i] = b > a;
-                took1[i] = d > c;
-            }
-            std::memcpy(left, out0, sizeof out0);
-            std::memcpy(right, out1, sizeof out1);
-            choices[(off + std::size_t(block) * kBlock) / kBlock] = std::uint16_t(packFlags(took0) | packFlags(took0 + 8) << 8);
-            choices[(on + std::size_t(block) * kBlock) / kBlock] = std::uint16_t(packFlags(took1) | packFlags(took1 + 8) << 8);
+        const unsigned flips = work.slotFlips[column][config];
+        const std::int16_t *t00 = columnValues(work, column, flips, block);
+        const std::int16_t *t01 = columnValues(work, column, flips ^ leavingFlips, block);
+        const std::int16_t *t10 = columnValues(work, column, flips ^ enteringFlips, block);
+        const std::int16_t *t11 = columnValues(work, column, flips ^ enteringFlips ^ leavingFlips, block);
+        std::int16_t *left = work.values[config];                  // leaving line 0, then entering 0
+        std::int16_t *right = work.values[unsigned(config) | slotBit]; // leaving line 1, then entering 1
+        std::int16_t in0[kBlock], in1[kBlock], out0[kBlock], out1[kBlock];
+        std::memcpy(in0, left, sizeof in0);
+        std::memcpy(in1, right, sizeof in1);
+        for (int i = 0; i < kBlock; ++i) {
+            out0[i] = std::max(std::int16_t(in0[i] + t00[i]), std::int16_t(in1[i] + t01[i]));
+            out1[i] = std::int16_t(std::max(std::int16_t(in0[i] + t10[i]), std::int16_t(in1[i] + t11[i])) - 1);
         }
+        std::memcpy(left, out0, sizeof out0);
+        std::memcpy(right, out1, sizeof out1);
     }
 }
 
-std::size_t bestFinalState(const Workspace &work)
+// Takes the block's best state if it beats best, or equals it with a lower number: the lowest
+// numbered of the best states is the one taken, whichever order the blocks come in.
+void improveOnBest(const Workspace &work, int block, int &best, std::size_t &bestState)
 {
-    int best = -1 << 15;
-    std::size_t bestState = 0;
     for (int config = 0; config < kSlotConfigs; ++config) {
-        const unsigned flips = work.slotFlips[config];
-        const std::int16_t *values = work.values + std::size_t(config) * kRowPatterns;
-        for (int block = 0; block < kBlocks; ++block) {
-            const std::int16_t *add = columnValues(work, flips, block);
-            std::int16_t sum[kBlock];
-            std::int16_t top = std::numeric_limits<std::int16_t>::min();
-            for (int i = 0; i < kBlock; ++i) {
-                sum[i] = std::int16_t(values[block * kBlock + i] + add[i]);
-                top = std::max(top, sum[i]);
-            }
-            if (top <= best)
-                continue;
-            for (int i = 0; i < kBlock; ++i)
-                if (sum[i] == top) {
+        const std::int16_t *add = columnValues(work, kSide, work.slotFlips[kSide][config], block);
+        std::int16_t sum[kBlock];
+        std::int16_t top = std::numeric_limits<std::int16_t>::min();
+        for (int i = 0; i < kBlock; ++i) {
+            sum[i] = std::int16_t(work.values[config][i] + add[i]);
+            top = std::max(top, sum[i]);
+        }
+        if (top < best)
+            continue;
+        for (int i = 0; i < kBlock; ++i)
+            if (sum[i] == top) {
+                const std::size_t state =
+                    std::size_t(config) * kRowPatterns + std::size_t(block) * kBlock + std::size_t(i);
+                if (top > best || state < bestState) {
                     best = top;
-                    bestState = std::size_t(config) * kRowPatterns + std::size_t(block) * kBlock + std::size_t(i);
-                    break;
+                    bestState = state;
                 }
+                break;
+            }
+    }
+}
+
+// The value every state starts with: one press for each line set in it.
+inline std::int16_t startValue(std::size_t state, unsigned unusableRows)
+{
+    return state & unusableRows ? kRuledOut : std::int16_t(-std::popcount(state));
+}
+
+// For each column that lets a line leave, which value the leaving line took, per setting of the slots.
+using LeavingChoices = std::array<std::bitset<kSlotConfigs>, kSide + 1>;
+
+// The sweep again for the one row pattern that holds the best state, this time noting what each
+// leaving line took; the steps and so the values are those of the sweep above.
+LeavingChoices replayRowPattern(const Workspace &work, const std::vector<Line> &lines,
+                                const std::array<ColumnTable, kSide + 1> &tables, unsigned rowPattern,
+                                unsigned unusableRows)
+{
+    const Layout &lay = layout();
+    LeavingChoices choices;
+    std::array<std::int16_t, kSlotConfigs> values;
+    for (int config = 0; config < kSlotConfigs; ++config)
+        values[config] = startValue(std::size_t(config) * kRowPatterns + rowPattern, unusableRows);
+    for (int column = 1; column < kSide; ++column) {
+        const Stage &stage = lay.stages[column];
+        const auto &table = tables[column].value;
+        const std::uint16_t *flips = work.slotFlips[column];
+        if (stage.step == Step::Add) {
+            for (int config = 0; config < kSlotConfigs; ++config)
+                values[config] = std::int16_t(values[config] + table[rowPattern ^ flips[config]]);
+            continue;
+        }
+        const unsigned leavingFlips = lines[stage.leaving].maskInColumn[column];
+        const unsigned enteringFlips = lines[stage.entering].maskInColumn[column];
+        const unsigned slotBit = 1u << stage.slot;
+        for (int config = 0; config < kSlotConfigs; ++config) {
+            if (config & slotBit)
+                continue;
+            const unsigned on = unsigned(config) | slotBit;
+            const unsigned row = rowPattern ^ flips[config];
+            const std::int16_t a = std::int16_t(values[config] + table[row]);
+            const std::int16_t b = std::int16_t(values[on] + table[row ^ leavingFlips]);
+            const std::int16_t c = std::int16_t(values[config] + table[row ^ enteringFlips]);
+            const std::int16_t d = std::int16_t(values[on] + table[row ^ enteringFlips ^ leavingFlips]);
+            values[config] = std::max(a, b);
+            values[on] = std::int16_t(std::max(c, d) - 1);
+            choices[column][std::size_t(config)] = b > a;
+            choices[column][on] = d > c;
         }
     }
-    return bestState;
+    return choices;
 }
 
 // The fewest lines, none of them pressed yet, that together cross every cell in `cells`.
@@ -431,28 +454,43 @@ BestScore bestScore(const Board &board, const std::vector<int> &usableButtons)
         for (int row = 1; row <= kSide; ++row)
             if (lines[lay.rowLine[row]].cells.empty())
                 unusableRows |= 1u << (row - 1);
-        for (std::size_t state = 0; state < kStates; ++state)
-            work.values[state] = state & unusableRows ? kRuledOut : std::int16_t(-std::popcount(state));
-        std::size_t state = 0;
         for (int column = 1; column <= kSide; ++column) {
             tables[column] = columnTable(board, lines, column);
-            const Stage &stage = lay.stages[column];
-            prepareColumn(work, lines, tables[column], stage, column);
-            switch (stage.step) {
-            case Step::Add: addColumn(work); break;
-            case Step::LeaveAndEnter: leaveAndEnter(work, lines, stage, column); break;
-            case Step::Last: state = bestFinalState(work); break;
+            prepareColumn(work, lines, tables[column], lay.stages[column], column);
+        }
+        int best = std::numeric_limits<int>::min();
+        std::size_t state = 0;
+        for (int block = 0; block < kBlocks; ++block) {
+            std::array<std::int16_t, kBlock> rowsStart;
+            for (int i = 0; i < kBlock; ++i)
+                rowsStart[i] = startValue(std::size_t(block) * kBlock + std::size_t(i), unusableRows);
+            for (int config = 0; config < kSlotConfigs; ++config) {
+                const auto slotsStart = std::int16_t(-std::popcount(unsigned(config)));
+                for (int i = 0; i < kBlock; ++i)
+                    work.values[config][i] =
+                        rowsStart[i] == kRuledOut ? kRuledOut : std::int16_t(rowsStart[i] + slotsStart);
+            }
+            for (int column = 1; column <= kSide; ++column) {
+                const Stage &stage = lay.stages[column];
+                switch (stage.step) {
+                case Step::Add: addColumn(work, column, block); break;
+                case Step::LeaveAndEnter: leaveAndEnter(work, lines, stage, column, block); break;
+                case Step::Last: improveOnBest(work, block, best, state); break;
+                }
             }
         }
 
         // Back through the columns: each one that let a line leave says which value it took.
+        // The row pattern stays the same all the way.
+        const LeavingChoices choices =
+            replayRowPattern(work, lines, tables, unsigned(state % kRowPatterns), unusableRows);
         for (int column = kSide; column >= 1; --column) {
             const Stage &stage = lay.stages[column];
             if (stage.step != Step::LeaveAndEnter)
                 continue;
             const std::size_t bit = std::size_t(1) << (kRowBits + stage.slot);
             pressed[stage.entering] = state & bit;
-            const bool leavingPressed = work.leavingChoice[column][state / kBlock] >> (state % kBlock) & 1u;
+            const bool leavingPressed = choices[column][state / kRowPatterns];
             pressed[stage.leaving] = leavingPressed;
             state = leavingPressed ? state | bit : state & ~bit;
         }

@@ -28,7 +28,7 @@ struct BestScore {
 // that cross every such cell the single presses leave untouched. That is the shortest sequence
 // whenever no line needs pressing twice; otherwise another choice of single presses may need
 // fewer double presses, and the sequence can be longer than the shortest.
-// Takes a few milliseconds and about 1.7 MiB, mapped for the call and handed back before it returns.
+// Takes a few milliseconds and about 190 KiB, mapped for the call and handed back before it returns.
 BestScore bestScore(const Board &board);
 // The same when only the given buttons may be pressed.
 BestScore bestScore(const Board &board, const std::vector<int> &usableButtons);
