@@ -8,9 +8,16 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <bitset>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 using namespace ruk;
+
+Q_DECLARE_METATYPE(ruk::Board)
 
 namespace {
 
@@ -96,6 +103,86 @@ Brute bruteForce(const Board &board, const QList<int> &lines, bool twice)
     return best;
 }
 
+
+// The fewest presses reaching the most X on a board of X and O over all 37 lines, found without
+// the solver's sweep: every choice of the 19 lines that are neither a row nor a column, and of the
+// nine rows; then each column takes its own line exactly when that gives it more X, which is its
+// best (nine cells, so never a tie), and pressing it otherwise would only add a press. Presses
+// commute and a second press undoes the first, so a choice of lines is every sequence there is.
+struct Exact {
+    int xCount = 0;
+    int presses = 0;
+};
+
+Exact exactOnXAndO(const Board &board)
+{
+    constexpr int kPatterns = 1 << kSide;
+    using Column = std::array<std::uint16_t, kSide + 1>; // per column: bit row-1 for each cell
+    std::vector<Column> others;
+    int rows = 0;
+    int columns = 0;
+    for (int button : distinctLines()) {
+        Column masks{};
+        std::bitset<kSide + 1> inRow, inColumn;
+        for (int cell : edgeButtonLine(button)) {
+            masks[columnOf(cell)] |= std::uint16_t(1u << (rowOf(cell) - 1));
+            inColumn.set(columnOf(cell));
+            inRow.set(rowOf(cell));
+        }
+        const int length = int(edgeButtonLine(button).size());
+        if (length == kSide && inRow.count() == 1)
+            ++rows;
+        else if (length == kSide && inColumn.count() == 1)
+            ++columns;
+        else
+            others.push_back(masks);
+    }
+    if (rows != kSide || columns != kSide || others.size() != 19)
+        return {-1, -1};
+
+    // 64 × X − presses for one column: its O cells `o` once the rows flipped theirs, and its own
+    // line pressed when that turns more O to X than X to O.
+    static const std::vector<std::array<std::int16_t, kPatterns>> columnValue = [] {
+        std::vector<std::array<std::int16_t, kPatterns>> table(kPatterns);
+        for (unsigned o = 0; o < unsigned(kPatterns); ++o)
+            for (unsigned rowsPressed = 0; rowsPressed < unsigned(kPatterns); ++rowsPressed) {
+                const int os = std::popcount(o ^ rowsPressed);
+                table[o][rowsPressed] = std::int16_t(64 * std::max(os, kSide - os) - (os > kSide - os));
+            }
+        return table;
+    }();
+    std::array<std::int16_t, kPatterns> rowPresses;
+    for (unsigned rowsPressed = 0; rowsPressed < unsigned(kPatterns); ++rowsPressed)
+        rowPresses[rowsPressed] = std::int16_t(-std::popcount(rowsPressed));
+
+    Column os{};
+    for (int cell = 1; cell <= kCells; ++cell)
+        if (board.mark(cell) == kMarkO)
+            os[columnOf(cell)] |= std::uint16_t(1u << (rowOf(cell) - 1));
+    int best = std::numeric_limits<int>::min();
+    int othersPressed = 0;
+    std::array<std::int16_t, kPatterns> values;
+    // Gray code: each step presses or releases one of the other lines.
+    for (std::uint32_t step = 0; step < (1u << others.size()); ++step) {
+        if (step) {
+            const int line = std::countr_zero(step);
+            for (int column = 1; column <= kSide; ++column)
+                os[column] ^= others[line][column];
+            othersPressed += (step >> line) & 2 ? -1 : 1;
+        }
+        values = rowPresses;
+        for (int column = 1; column <= kSide; ++column) {
+            const auto &add = columnValue[os[column]];
+            for (int i = 0; i < kPatterns; ++i)
+                values[i] = std::int16_t(values[i] + add[i]);
+        }
+        const int value = *std::max_element(values.begin(), values.end()) - othersPressed;
+        best = std::max(best, value);
+    }
+    const int xCount = (best + 63) / 64;
+    return {xCount, 64 * xCount - best};
+}
+
 } // namespace
 
 class TestBestScore : public QObject {
@@ -108,6 +195,8 @@ private slots:
     void otherTexts_data();
     void otherTexts();
     void otherTextsOnStartBoard();
+    void shortestOnXAndOBoards_data();
+    void shortestOnXAndOBoards();
 };
 
 void TestBestScore::againstBruteForce_data()
@@ -230,6 +319,36 @@ void TestBestScore::otherTextsOnStartBoard()
     const Board replayed = replay(mixed, mixedBest.presses);
     QVERIFY(replayed == mixedBest.board);
     QCOMPARE(replayed.xCount(), mixedBest.xCount);
+}
+
+void TestBestScore::shortestOnXAndOBoards_data()
+{
+    // Every line usable: the boards the hint works on.
+    QTest::addColumn<Board>("board");
+    QTest::newRow("start") << Board();
+    Board allO, stripes, checks;
+    for (int cell = 1; cell <= kCells; ++cell) {
+        allO.setMark(cell, kMarkO);
+        stripes.setMark(cell, columnOf(cell) % 3 ? kMarkX : kMarkO);
+        checks.setMark(cell, (columnOf(cell) + rowOf(cell)) % 2 ? kMarkX : kMarkO);
+    }
+    QTest::newRow("all O") << allO;
+    QTest::newRow("every third column O") << stripes;
+    QTest::newRow("checks") << checks;
+    QRandomGenerator random(32);
+    for (int round = 0; round < 6; ++round)
+        QTest::newRow(qPrintable(QStringLiteral("random %1").arg(round))) << randomBoard(random, 0);
+}
+
+void TestBestScore::shortestOnXAndOBoards()
+{
+    QFETCH(Board, board);
+    const Exact exact = exactOnXAndO(board);
+    QVERIFY2(exact.xCount >= 0, "the lines are no longer nine rows, nine columns and 19 others");
+    const BestScore best = bestScore(board);
+    QCOMPARE(best.xCount, exact.xCount);
+    QCOMPARE(int(best.presses.size()), exact.presses);
+    QCOMPARE(replay(board, best.presses).xCount(), exact.xCount);
 }
 
 QTEST_APPLESS_MAIN(TestBestScore)
