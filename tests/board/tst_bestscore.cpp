@@ -335,8 +335,10 @@ void TestBestScore::shortestOnXAndOBoards_data()
     QTest::newRow("all O") << allO;
     QTest::newRow("every third column O") << stripes;
     QTest::newRow("checks") << checks;
+    // About one random board in eight has ties that a solver miscounting one kind of press
+    // breaks towards more presses; two dozen find such a slip.
     QRandomGenerator random(32);
-    for (int round = 0; round < 6; ++round)
+    for (int round = 0; round < 24; ++round)
         QTest::newRow(qPrintable(QStringLiteral("random %1").arg(round))) << randomBoard(random, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "gametest.h"
 
 #include "board/bestscore.h"
+#include "platform/blinkingring.h"
 
 #include <QImage>
 #include <set>

@@ -387,11 +387,13 @@ void TestTranslations::qtsOwnTextsFollowTheLanguage_data()
     QTest::newRow("Czech") << kCzech
                            << QStringList{"&Zpět", "&Znovu", "&Vyjmout", "&Kopírovat", "&Vložit",
                                           "Smazat", "Vybrat vše"}
-                           << QStringList{"&Kopírovat", "&Kopírovat adresu odkazu", "Vybrat vše"};
+                           << QStringList{"&Zpět", "&Znovu", "Vyj&mout", "&Kopírovat", "&Vložit",
+                                          "Smazat", "Vybrat vše"};
     QTest::newRow("English") << kEnglish
                              << QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete",
                                             "Select All"}
-                             << QStringList{"&Copy", "Copy &Link Location", "Select All"};
+                             << QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete",
+                                            "Select All"};
 }
 
 void TestTranslations::qtsOwnTextsFollowTheLanguage()
