@@ -104,17 +104,18 @@ Brute bruteForce(const Board &board, const QList<int> &lines, bool twice)
 }
 
 
-// The fewest presses reaching the most X on a board of X and O over all 37 lines, found without
-// the solver's sweep: every choice of the 19 lines that are neither a row nor a column, and of the
-// nine rows; then each column takes its own line exactly when that gives it more X, which is its
-// best (nine cells, so never a tie), and pressing it otherwise would only add a press. Presses
-// commute and a second press undoes the first, so a choice of lines is every sequence there is.
+// The fewest presses reaching the most X on a board of X and O, every line usable but the rows
+// left out of `usableRows` (bit row-1), found without the solver's sweep: every choice of the 19
+// lines that are neither a row nor a column, and of the usable rows; then each column takes its
+// own line exactly when that gives it more X, which is its best (nine cells, so never a tie), and
+// pressing it otherwise would only add a press. Presses commute and a second press undoes the
+// first, so a choice of lines is every sequence there is.
 struct Exact {
     int xCount = 0;
     int presses = 0;
 };
 
-Exact exactOnXAndO(const Board &board)
+Exact exactOnXAndO(const Board &board, unsigned usableRows)
 {
     constexpr int kPatterns = 1 << kSide;
     using Column = std::array<std::uint16_t, kSide + 1>; // per column: bit row-1 for each cell
@@ -151,9 +152,11 @@ Exact exactOnXAndO(const Board &board)
             }
         return table;
     }();
-    std::array<std::int16_t, kPatterns> rowPresses;
+    // The rows that may be pressed: bit row-1.
+    std::vector<unsigned> rowChoices;
     for (unsigned rowsPressed = 0; rowsPressed < unsigned(kPatterns); ++rowsPressed)
-        rowPresses[rowsPressed] = std::int16_t(-std::popcount(rowsPressed));
+        if ((rowsPressed & ~usableRows) == 0)
+            rowChoices.push_back(rowsPressed);
 
     Column os{};
     for (int cell = 1; cell <= kCells; ++cell)
@@ -161,7 +164,6 @@ Exact exactOnXAndO(const Board &board)
             os[columnOf(cell)] |= std::uint16_t(1u << (rowOf(cell) - 1));
     int best = std::numeric_limits<int>::min();
     int othersPressed = 0;
-    std::array<std::int16_t, kPatterns> values;
     // Gray code: each step presses or releases one of the other lines.
     for (std::uint32_t step = 0; step < (1u << others.size()); ++step) {
         if (step) {
@@ -170,14 +172,12 @@ Exact exactOnXAndO(const Board &board)
                 os[column] ^= others[line][column];
             othersPressed += (step >> line) & 2 ? -1 : 1;
         }
-        values = rowPresses;
-        for (int column = 1; column <= kSide; ++column) {
-            const auto &add = columnValue[os[column]];
-            for (int i = 0; i < kPatterns; ++i)
-                values[i] = std::int16_t(values[i] + add[i]);
+        for (unsigned rowsPressed : rowChoices) {
+            int value = -std::popcount(rowsPressed) - othersPressed;
+            for (int column = 1; column <= kSide; ++column)
+                value += columnValue[os[column]][rowsPressed];
+            best = std::max(best, value);
         }
-        const int value = *std::max_element(values.begin(), values.end()) - othersPressed;
-        best = std::max(best, value);
     }
     const int xCount = (best + 63) / 64;
     return {xCount, 64 * xCount - best};
@@ -323,34 +323,49 @@ void TestBestScore::otherTextsOnStartBoard()
 
 void TestBestScore::shortestOnXAndOBoards_data()
 {
-    // Every line usable: the boards the hint works on.
+    // All of the 2^37 choices of lines on the board the game starts with, as the hint sees it; on
+    // more boards, all of them but most rows, as the exhaustive search over every row takes a while.
     QTest::addColumn<Board>("board");
-    QTest::newRow("start") << Board();
-    Board allO, stripes, checks;
+    QTest::addColumn<unsigned>("usableRows");
+    constexpr unsigned kAllRows = (1u << kSide) - 1;
+    Board allO, checks;
     for (int cell = 1; cell <= kCells; ++cell) {
         allO.setMark(cell, kMarkO);
-        stripes.setMark(cell, columnOf(cell) % 3 ? kMarkX : kMarkO);
         checks.setMark(cell, (columnOf(cell) + rowOf(cell)) % 2 ? kMarkX : kMarkO);
     }
-    QTest::newRow("all O") << allO;
-    QTest::newRow("every third column O") << stripes;
-    QTest::newRow("checks") << checks;
+    QTest::newRow("start") << Board() << kAllRows;
+    QTest::newRow("all O") << allO << 0x1e0u;
+    QTest::newRow("checks") << checks << 0x00fu;
     // About one random board in eight has ties that a solver miscounting one kind of press
-    // breaks towards more presses; two dozen find such a slip.
+    // breaks towards more presses; several dozen find such a slip.
     QRandomGenerator random(32);
-    for (int round = 0; round < 24; ++round)
-        QTest::newRow(qPrintable(QStringLiteral("random %1").arg(round))) << randomBoard(random, 0);
+    for (int round = 0; round < 40; ++round) {
+        unsigned rows = 0;
+        while (std::popcount(rows) < 2)
+            rows |= 1u << random.bounded(kSide);
+        QTest::newRow(qPrintable(QStringLiteral("random %1").arg(round))) << randomBoard(random, 0) << rows;
+    }
 }
 
 void TestBestScore::shortestOnXAndOBoards()
 {
     QFETCH(Board, board);
-    const Exact exact = exactOnXAndO(board);
+    QFETCH(unsigned, usableRows);
+    const Exact exact = exactOnXAndO(board, usableRows);
     QVERIFY2(exact.xCount >= 0, "the lines are no longer nine rows, nine columns and 19 others");
-    const BestScore best = bestScore(board);
+    std::vector<int> usable;
+    for (int button = 0; button < kEdgeButtons; ++button) {
+        const std::vector<int> line = edgeButtonLine(button);
+        const bool row = line.size() == std::size_t(kSide) && rowOf(line.front()) == rowOf(line.back());
+        if (!row || usableRows >> (rowOf(line.front()) - 1) & 1u)
+            usable.push_back(button);
+    }
+    const BestScore best = usableRows == (1u << kSide) - 1 ? bestScore(board) : bestScore(board, usable);
     QCOMPARE(best.xCount, exact.xCount);
     QCOMPARE(int(best.presses.size()), exact.presses);
     QCOMPARE(replay(board, best.presses).xCount(), exact.xCount);
+    for (int button : best.presses)
+        QVERIFY(std::find(usable.begin(), usable.end(), button) != usable.end());
 }
 
 QTEST_APPLESS_MAIN(TestBestScore)
