@@ -1,4 +1,5 @@
 // Program entry: hands control to the window system, which shows the main window.
+#include "files/pendingfile.h"
 #include "platform/firstframe.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +60,10 @@ int main(int argc, char *argv[])
     const QString languageFailure = platform::setLanguage(platform::systemLanguage());
     if (!languageFailure.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(languageFailure));
+
+    // A write the last run was killed in may have left its temporary file where
+    // the scores and saved games go; it is of no use to anyone now.
+    ruk::removeStrayTemporaries(QDir::currentPath());
 
     ruk::registerGameWindows();
     auto &windows = platform::WindowManager::instance();

@@ -22,11 +22,13 @@ private:
 // The calls to the system that record files make, where a fault can be put.
 enum class FileOperation {
     OpenToRead, // an existing file, for input or for the old part of an append
-    Create,     // the new file that will take the target's place
+    Create,     // the new file that will take the target's place (unnamed where the system allows)
     Write,      // one write of bytes to the new file
     Sync,       // pushing the new file's bytes to the medium
+    Link,       // naming the unnamed new file beside the target
     Close,      // closing the new file, the last chance for the medium to refuse
     Rename,     // the new file over the target: after this the target is new
+    SyncFolder, // pushing the folder's new entry to the medium
 };
 
 enum class FileFault {
@@ -35,6 +37,11 @@ enum class FileFault {
     IsFolder,   // EISDIR
     IoError,    // EIO
     ShortWrite, // a write takes half of its bytes (at least one); elsewhere EIO
+    NoUnnamed,  // EOPNOTSUPP, as a file system without unnamed files answers
+    // The process is killed with SIGKILL just before the call reaches the
+    // system, or just after it returns: no failure, the end of the process.
+    KilledBefore,
+    KilledAfter,
 };
 
 // While one of these lives, the call-th call of the operation (counting from

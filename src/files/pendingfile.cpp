@@ -1,4 +1,4 @@
-// The atomic writer over the system-call seam: create beside, write all, sync, close, rename.
+// The atomic writer over the system-call seam: create unnamed, write all, sync, name, close, rename, sync the folder.
 #include "pendingfile.h"
 #include "systemcalls.h"
 
@@ -7,7 +7,9 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,17 +34,68 @@ QString finalTarget(const QString &path)
     return {};
 }
 
-// Beside the target, named after it so a file left by a crash tells
-// whose it was; a long name is cut so the suffix still fits in a name.
+constexpr char kMarker[] = ".ruk-";
+constexpr qsizetype kMarkerBytes = sizeof kMarker - 1;
+constexpr qsizetype kRandomBytes = 6;
+constexpr char kEnd = '~';
+
+bool isRandomLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// Beside the target, hidden, and named after it so a file left by a crash
+// tells whose it was; a long name is cut so the rest still fits in a name.
 QByteArray temporaryName(const QByteArray &target)
 {
     constexpr qsizetype kKeptNameBytes = 200;
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     const qsizetype nameStart = target.lastIndexOf('/') + 1;
-    QByteArray name = target.left(nameStart) + target.mid(nameStart, kKeptNameBytes) + '.';
-    for (int i = 0; i < 6; ++i)
+    QByteArray name = target.left(nameStart) + '.' + target.mid(nameStart, kKeptNameBytes) + kMarker;
+    for (int i = 0; i < kRandomBytes; ++i)
         name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
-    return name + '~';
+    return name + kEnd;
+}
+
+QByteArray folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// A file opened with O_TMPFILE can be named only through /proc; without it
+// (a bare chroot, some sandboxes) the file is written under its name instead.
+bool unnamedFilesCanBeNamed()
+{
+    return ::access("/proc/self/fd", X_OK) == 0;
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A writer holds a lock on its file until it lets it go, so one that is
+// alive, in this process or another, keeps its file.
+bool removeIfStray(int folder, const char *name, uid_t user)
+{
+    struct stat byName {};
+    if (::fstatat(folder, name, &byName, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(byName.st_mode)
+        || byName.st_uid != user || byName.st_nlink != 1)
+        return false;
+    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    struct stat opened {};
+    struct stat again {};
+    if (::fstat(fd, &opened) == 0 && sameFile(opened, byName) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        && ::fstatat(folder, name, &again, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(again, opened))
+        removed = ::unlinkat(folder, name, 0) == 0;
+    ::close(fd);
+    return removed;
 }
 
 } // namespace
@@ -61,16 +114,28 @@ bool PendingFile::create(const QString &path)
     if (exists && ::access(m_target.constData(), W_OK) != 0)
         return fail(errno);
 
+    m_folder = folderOf(m_target);
+    // Strays that a killed writer left in this folder go before a new one can come.
+    removeStrayTemporaries(QFile::decodeName(m_folder));
+
     // Nobody else may read the new bytes before they carry the old file's rights.
     const mode_t mode = exists ? 0600 : 0666;
+    m_fd = systemOpen(FileOperation::Create, m_folder.constData(),
+                      O_TMPFILE | O_WRONLY | O_CLOEXEC | O_NOCTTY, mode);
+    if (m_fd >= 0 && !unnamedFilesCanBeNamed()) {
+        ::close(m_fd);
+        m_fd = -1;
+        errno = EOPNOTSUPP;
+    }
+    if (m_fd < 0 && errno != EOPNOTSUPP)
+        return fail(errno);
+
     constexpr int kAttempts = 16;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    for (int attempt = 0; m_fd < 0 && attempt < kAttempts; ++attempt) {
         m_temporary = temporaryName(m_target);
         m_fd = systemOpen(FileOperation::Create, m_temporary.constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
-        if (m_fd >= 0)
-            break;
-        if (errno != EEXIST)
+        if (m_fd < 0 && errno != EEXIST)
             break;
     }
     if (m_fd < 0) {
@@ -78,6 +143,9 @@ bool PendingFile::create(const QString &path)
         m_temporary.clear(); // not ours: nothing to remove
         return fail(error);
     }
+    // Held until the file is closed: a cleaner in another process leaves it.
+    // Only a help, so a file system without locks is no failure.
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
     if (exists)
         ::fchmod(m_fd, existing.st_mode & 07777);
     return true;
@@ -103,6 +171,17 @@ bool PendingFile::commit()
 {
     if (systemSync(m_fd) != 0)
         return fail(errno);
+    // Named only now, when nothing but the rename is left to do.
+    constexpr int kAttempts = 16;
+    for (int attempt = 0; m_temporary.isEmpty() && attempt < kAttempts; ++attempt) {
+        const QByteArray name = temporaryName(m_target);
+        if (systemLink(m_fd, name.constData()) == 0)
+            m_temporary = name;
+        else if (errno != EEXIST)
+            return fail(errno);
+    }
+    if (m_temporary.isEmpty())
+        return fail(EEXIST);
     const int fd = m_fd;
     m_fd = -1;
     if (systemClose(fd) != 0)
@@ -110,6 +189,10 @@ bool PendingFile::commit()
     if (systemRename(m_temporary.constData(), m_target.constData()) != 0)
         return fail(errno);
     m_temporary.clear();
+    // Some file systems cannot sync a folder (EINVAL), and a folder that may be
+    // written but not read cannot be opened for it (EACCES): nothing more to do there.
+    if (systemSyncFolder(m_folder.constData()) != 0 && errno != EINVAL && errno != EACCES)
+        return fail(errno);
     return true;
 }
 
@@ -128,6 +211,46 @@ void PendingFile::discard()
     if (!m_temporary.isEmpty())
         ::unlink(m_temporary.constData());
     m_temporary.clear();
+}
+
+bool isTemporaryName(const QByteArray &name)
+{
+    // "." + at least one byte of the target's name + marker + letters + end
+    const qsizetype tail = kMarkerBytes + kRandomBytes + 1;
+    if (name.size() < 2 + tail || !name.startsWith('.') || !name.endsWith(kEnd))
+        return false;
+    const qsizetype marker = name.size() - tail;
+    if (name.mid(marker, kMarkerBytes) != kMarker)
+        return false;
+    for (qsizetype i = marker + kMarkerBytes; i < name.size() - 1; ++i)
+        if (!isRandomLetter(name.at(i)))
+            return false;
+    return true;
+}
+
+int removeStrayTemporaries(const QString &folder)
+{
+    const QByteArray native = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const int folderFd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
+    if (folderFd < 0)
+        return 0;
+    const int listFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+    DIR *entries = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+    if (!entries) {
+        if (listFd >= 0)
+            ::close(listFd);
+        ::close(folderFd);
+        return 0;
+    }
+    const uid_t user = ::geteuid();
+    int removed = 0;
+    while (const dirent *entry = ::readdir(entries)) {
+        if (isTemporaryName(QByteArray(entry->d_name)) && removeIfStray(folderFd, entry->d_name, user))
+            ++removed;
+    }
+    ::closedir(entries);
+    ::close(folderFd);
+    return removed;
 }
 
 } // namespace ruk

@@ -2,7 +2,9 @@
 #include "systemcalls.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -29,11 +31,21 @@ int errorNumber(FileFault fault)
         return EACCES;
     case FileFault::IsFolder:
         return EISDIR;
+    case FileFault::NoUnnamed:
+        return EOPNOTSUPP;
     case FileFault::IoError:
     case FileFault::ShortWrite:
+    case FileFault::KilledBefore:
+    case FileFault::KilledAfter:
         break;
     }
     return EIO;
+}
+
+[[noreturn]] void killed()
+{
+    ::raise(SIGKILL);
+    std::_Exit(128 + SIGKILL); // not reached: SIGKILL cannot be caught
 }
 
 // With no fault alive, one test of a pointer is all the seam adds.
@@ -46,51 +58,98 @@ const ScopedFault *faultFor(FileOperation operation)
 
 int failWith(const ScopedFault *fault)
 {
+    if (fault->fault() == FileFault::KilledBefore)
+        killed();
     errno = errorNumber(fault->fault());
     return -1;
+}
+
+// Whether the fault lets the call reach the system first.
+bool after(const ScopedFault *fault)
+{
+    return fault && fault->fault() == FileFault::KilledAfter;
+}
+
+template<typename Result>
+Result thenKill(const ScopedFault *fault, Result result)
+{
+    if (after(fault))
+        killed();
+    return result;
 }
 
 } // namespace
 
 int systemOpen(FileOperation operation, const char *path, int flags, mode_t mode)
 {
-    if (const auto *fault = faultFor(operation))
+    const auto *fault = faultFor(operation);
+    if (fault && !after(fault))
         return failWith(fault);
-    return ::open(path, flags, mode);
+    return thenKill(fault, ::open(path, flags, mode));
 }
 
 ssize_t systemWrite(int fd, const char *data, size_t size)
 {
-    if (const auto *fault = faultFor(FileOperation::Write)) {
+    const auto *fault = faultFor(FileOperation::Write);
+    if (fault && !after(fault)) {
         if (fault->fault() != FileFault::ShortWrite || size == 0)
             return failWith(fault);
         size = size > 1 ? size / 2 : size;
     }
-    return ::write(fd, data, size);
+    return thenKill(fault, ::write(fd, data, size));
 }
 
 int systemSync(int fd)
 {
-    if (const auto *fault = faultFor(FileOperation::Sync))
+    const auto *fault = faultFor(FileOperation::Sync);
+    if (fault && !after(fault))
         return failWith(fault);
-    return ::fsync(fd);
+    return thenKill(fault, ::fsync(fd));
+}
+
+int systemLink(int fd, const char *to)
+{
+    const auto *fault = faultFor(FileOperation::Link);
+    if (fault && !after(fault))
+        return failWith(fault);
+    // Only the magic link lets a user without CAP_DAC_READ_SEARCH name an open file.
+    char from[32];
+    std::snprintf(from, sizeof from, "/proc/self/fd/%d", fd);
+    return thenKill(fault, ::linkat(AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW));
 }
 
 int systemClose(int fd)
 {
-    if (const auto *fault = faultFor(FileOperation::Close)) {
+    const auto *fault = faultFor(FileOperation::Close);
+    if (fault && !after(fault)) {
         // The descriptor is gone all the same, as after a real failed close.
         ::close(fd);
         return failWith(fault);
     }
-    return ::close(fd);
+    return thenKill(fault, ::close(fd));
 }
 
 int systemRename(const char *from, const char *to)
 {
-    if (const auto *fault = faultFor(FileOperation::Rename))
+    const auto *fault = faultFor(FileOperation::Rename);
+    if (fault && !after(fault))
         return failWith(fault);
-    return ::rename(from, to);
+    return thenKill(fault, ::rename(from, to));
+}
+
+int systemSyncFolder(const char *folder)
+{
+    const auto *fault = faultFor(FileOperation::SyncFolder);
+    if (fault && !after(fault))
+        return failWith(fault);
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
+    int result = fd < 0 ? -1 : ::fsync(fd);
+    if (fd >= 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return thenKill(fault, result);
 }
 
 qint64 writeBudget()

@@ -15,8 +15,12 @@ namespace ruk {
 int systemOpen(testing::FileOperation operation, const char *path, int flags, mode_t mode = 0);
 ssize_t systemWrite(int fd, const char *data, size_t size);
 int systemSync(int fd);
+// Gives the open file a name, as linkat() through /proc/self/fd does.
+int systemLink(int fd, const char *to);
 int systemClose(int fd);
 int systemRename(const char *from, const char *to);
+// Opens the folder, pushes its entries to the medium and closes it.
+int systemSyncFolder(const char *folder);
 
 // Bytes that a record file opened for writing now accepts through
 // writeValue() before it refuses; negative for no limit.

@@ -8,9 +8,16 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <bitset>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 using namespace ruk;
+
+Q_DECLARE_METATYPE(ruk::Board)
 
 namespace {
 
@@ -96,6 +103,86 @@ Brute bruteForce(const Board &board, const QList<int> &lines, bool twice)
     return best;
 }
 
+
+// The fewest presses reaching the most X on a board of X and O, every line usable but the rows
+// left out of `usableRows` (bit row-1), found without the solver's sweep: every choice of the 19
+// lines that are neither a row nor a column, and of the usable rows; then each column takes its
+// own line exactly when that gives it more X, which is its best (nine cells, so never a tie), and
+// pressing it otherwise would only add a press. Presses commute and a second press undoes the
+// first, so a choice of lines is every sequence there is.
+struct Exact {
+    int xCount = 0;
+    int presses = 0;
+};
+
+Exact exactOnXAndO(const Board &board, unsigned usableRows)
+{
+    constexpr int kPatterns = 1 << kSide;
+    using Column = std::array<std::uint16_t, kSide + 1>; // per column: bit row-1 for each cell
+    std::vector<Column> others;
+    int rows = 0;
+    int columns = 0;
+    for (int button : distinctLines()) {
+        Column masks{};
+        std::bitset<kSide + 1> inRow, inColumn;
+        for (int cell : edgeButtonLine(button)) {
+            masks[columnOf(cell)] |= std::uint16_t(1u << (rowOf(cell) - 1));
+            inColumn.set(columnOf(cell));
+            inRow.set(rowOf(cell));
+        }
+        const int length = int(edgeButtonLine(button).size());
+        if (length == kSide && inRow.count() == 1)
+            ++rows;
+        else if (length == kSide && inColumn.count() == 1)
+            ++columns;
+        else
+            others.push_back(masks);
+    }
+    if (rows != kSide || columns != kSide || others.size() != 19)
+        return {-1, -1};
+
+    // 64 × X − presses for one column: its O cells `o` once the rows flipped theirs, and its own
+    // line pressed when that turns more O to X than X to O.
+    static const std::vector<std::array<std::int16_t, kPatterns>> columnValue = [] {
+        std::vector<std::array<std::int16_t, kPatterns>> table(kPatterns);
+        for (unsigned o = 0; o < unsigned(kPatterns); ++o)
+            for (unsigned rowsPressed = 0; rowsPressed < unsigned(kPatterns); ++rowsPressed) {
+                const int os = std::popcount(o ^ rowsPressed);
+                table[o][rowsPressed] = std::int16_t(64 * std::max(os, kSide - os) - (os > kSide - os));
+            }
+        return table;
+    }();
+    // The rows that may be pressed: bit row-1.
+    std::vector<unsigned> rowChoices;
+    for (unsigned rowsPressed = 0; rowsPressed < unsigned(kPatterns); ++rowsPressed)
+        if ((rowsPressed & ~usableRows) == 0)
+            rowChoices.push_back(rowsPressed);
+
+    Column os{};
+    for (int cell = 1; cell <= kCells; ++cell)
+        if (board.mark(cell) == kMarkO)
+            os[columnOf(cell)] |= std::uint16_t(1u << (rowOf(cell) - 1));
+    int best = std::numeric_limits<int>::min();
+    int othersPressed = 0;
+    // Gray code: each step presses or releases one of the other lines.
+    for (std::uint32_t step = 0; step < (1u << others.size()); ++step) {
+        if (step) {
+            const int line = std::countr_zero(step);
+            for (int column = 1; column <= kSide; ++column)
+                os[column] ^= others[line][column];
+            othersPressed += (step >> line) & 2 ? -1 : 1;
+        }
+        for (unsigned rowsPressed : rowChoices) {
+            int value = -std::popcount(rowsPressed) - othersPressed;
+            for (int column = 1; column <= kSide; ++column)
+                value += columnValue[os[column]][rowsPressed];
+            best = std::max(best, value);
+        }
+    }
+    const int xCount = (best + 63) / 64;
+    return {xCount, 64 * xCount - best};
+}
+
 } // namespace
 
 class TestBestScore : public QObject {
@@ -108,6 +195,8 @@ private slots:
     void otherTexts_data();
     void otherTexts();
     void otherTextsOnStartBoard();
+    void shortestOnXAndOBoards_data();
+    void shortestOnXAndOBoards();
 };
 
 void TestBestScore::againstBruteForce_data()
@@ -230,6 +319,53 @@ void TestBestScore::otherTextsOnStartBoard()
     const Board replayed = replay(mixed, mixedBest.presses);
     QVERIFY(replayed == mixedBest.board);
     QCOMPARE(replayed.xCount(), mixedBest.xCount);
+}
+
+void TestBestScore::shortestOnXAndOBoards_data()
+{
+    // All of the 2^37 choices of lines on the board the game starts with, as the hint sees it; on
+    // more boards, all of them but most rows, as the exhaustive search over every row takes a while.
+    QTest::addColumn<Board>("board");
+    QTest::addColumn<unsigned>("usableRows");
+    constexpr unsigned kAllRows = (1u << kSide) - 1;
+    Board allO, checks;
+    for (int cell = 1; cell <= kCells; ++cell) {
+        allO.setMark(cell, kMarkO);
+        checks.setMark(cell, (columnOf(cell) + rowOf(cell)) % 2 ? kMarkX : kMarkO);
+    }
+    QTest::newRow("start") << Board() << kAllRows;
+    QTest::newRow("all O") << allO << 0x1e0u;
+    QTest::newRow("checks") << checks << 0x00fu;
+    // About one random board in eight has ties that a solver miscounting one kind of press
+    // breaks towards more presses; several dozen find such a slip.
+    QRandomGenerator random(32);
+    for (int round = 0; round < 40; ++round) {
+        unsigned rows = 0;
+        while (std::popcount(rows) < 2)
+            rows |= 1u << random.bounded(kSide);
+        QTest::newRow(qPrintable(QStringLiteral("random %1").arg(round))) << randomBoard(random, 0) << rows;
+    }
+}
+
+void TestBestScore::shortestOnXAndOBoards()
+{
+    QFETCH(Board, board);
+    QFETCH(unsigned, usableRows);
+    const Exact exact = exactOnXAndO(board, usableRows);
+    QVERIFY2(exact.xCount >= 0, "the lines are no longer nine rows, nine columns and 19 others");
+    std::vector<int> usable;
+    for (int button = 0; button < kEdgeButtons; ++button) {
+        const std::vector<int> line = edgeButtonLine(button);
+        const bool row = line.size() == std::size_t(kSide) && rowOf(line.front()) == rowOf(line.back());
+        if (!row || usableRows >> (rowOf(line.front()) - 1) & 1u)
+            usable.push_back(button);
+    }
+    const BestScore best = usableRows == (1u << kSide) - 1 ? bestScore(board) : bestScore(board, usable);
+    QCOMPARE(best.xCount, exact.xCount);
+    QCOMPARE(int(best.presses.size()), exact.presses);
+    QCOMPARE(replay(board, best.presses).xCount(), exact.xCount);
+    for (int button : best.presses)
+        QVERIFY(std::find(usable.begin(), usable.end(), button) != usable.end());
 }
 
 QTEST_APPLESS_MAIN(TestBestScore)

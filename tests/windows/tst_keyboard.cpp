@@ -2,7 +2,11 @@
 #include "common/scratchdir.h"
 #include "gametest.h"
 
+#include "board/bestscore.h"
+#include "platform/blinkingring.h"
+
 #include <QImage>
+#include <set>
 
 using namespace gametest;
 using ruk::MainWindow;
@@ -53,6 +57,7 @@ private slots:
     void tabReachesEveryButton_data();
     void tabReachesEveryButton();
     void focusShowsOnAnArrow();
+    void hintStepsOnInTabOrder();
 };
 
 void TestKeyboard::playsAMoveByKeyboard_data()
@@ -130,6 +135,48 @@ void TestKeyboard::focusShowsOnAnArrow()
     QTest::keyClick(arrow, Qt::Key_Tab);
     QVERIFY(!arrow->hasFocus());
     QVERIFY2(arrow->grab().toImage() != focused, "a focused arrow looks the same as any other");
+}
+
+void TestKeyboard::hintStepsOnInTabOrder()
+{
+    // Ctrl+H again and again, nothing pressed between: the focus steps through every arrow of a
+    // shortest way, each after the last in the order Tab goes, and round again to the first.
+    MainWindow *form = showMain();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form))
+        QSKIP("this platform does not activate windows");
+    timers().advance(1);
+    const QStringList before = counts(form);
+    std::set<QWidget *> hinted;
+    for (int press : ruk::bestScore(form->board()).presses)
+        for (int button : ruk::buttonsDrivingLineOf(press))
+            hinted.insert(form->edgeButton(button));
+    const QList<QWidget *> round = tabRound(form);
+    QVERIFY(!round.contains(nullptr));
+    QList<QWidget *> inTabOrder;
+    for (QWidget *control : round)
+        if (hinted.count(control))
+            inTabOrder.append(control);
+    QCOMPARE(inTabOrder.size(), int(hinted.size()));
+    QVERIFY(inTabOrder.size() >= 3);
+
+    for (int step = 0; step <= inTabOrder.size(); ++step) {
+        QTest::keyClick(form->focusWidget(), Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(form->focusWidget(), inTabOrder.at(step % inTabOrder.size()));
+        QCOMPARE(form->hintRing()->target(), form->focusWidget());
+    }
+    // From a control between two of them that is not the first, the next one after it.
+    qsizetype gap = 1;
+    while (gap + 1 < inTabOrder.size()
+           && round.indexOf(inTabOrder.at(gap + 1)) == round.indexOf(inTabOrder.at(gap)) + 1)
+        ++gap;
+    QVERIFY(gap + 1 < inTabOrder.size());
+    QVERIFY(tabTo(form, round.at(round.indexOf(inTabOrder.at(gap)) + 1)));
+    QTest::keyClick(form->focusWidget(), Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(form->focusWidget(), inTabOrder.at(gap + 1));
+    // A hint only shows.
+    timers().advance(1);
+    QCOMPARE(counts(form), before);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -247,6 +248,8 @@ private slots:
     void textsFitTheirControls_data() { windowsShowOnlyCatalogueTexts_data(); }
     void textsFitTheirControls();
     void filesAreTheSameInBothLanguages();
+    void qtsOwnTextsFollowTheLanguage_data();
+    void qtsOwnTextsFollowTheLanguage();
 
 private:
     QList<CatalogueEntry> m_catalogue;
@@ -372,6 +375,50 @@ void TestTranslations::filesAreTheSameInBothLanguages()
         }
         QCOMPARE(englishText, czechText);
     }
+}
+
+void TestTranslations::qtsOwnTextsFollowTheLanguage_data()
+{
+    // Qt draws the text boxes' menus itself; in Czech they come from Qt's Czech catalogue,
+    // which a package of its own installs.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("nameBoxMenu");
+    QTest::addColumn<QStringList>("helpTextMenu");
+    QTest::newRow("Czech") << kCzech
+                           << QStringList{"&Zpět", "&Znovu", "&Vyjmout", "&Kopírovat", "&Vložit",
+                                          "Smazat", "Vybrat vše"}
+                           << QStringList{"&Zpět", "&Znovu", "Vyj&mout", "&Kopírovat", "&Vložit",
+                                          "Smazat", "Vybrat vše"};
+    QTest::newRow("English") << kEnglish
+                             << QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete",
+                                            "Select All"}
+                             << QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete",
+                                            "Select All"};
+}
+
+void TestTranslations::qtsOwnTextsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, nameBoxMenu);
+    QFETCH(QStringList, helpTextMenu);
+    WindowScope scope(WindowScope::Folder::Scratch);
+    auto menuTexts = [](QMenu *menu) {
+        QStringList texts;
+        for (const QAction *action : menu->actions()) {
+            // The shortcut Qt adds after a tab is the same in every language.
+            if (!action->isSeparator())
+                texts << action->text().section(QLatin1Char('\t'), 0, 0);
+        }
+        delete menu;
+        return texts;
+    };
+    auto *name = qobject_cast<ruk::NameWindow *>(showInLanguage(language, ruk::NameWindow::windowName));
+    QVERIFY(name);
+    QCOMPARE(menuTexts(name->nameBox()->createStandardContextMenu()), nameBoxMenu);
+    tearDownWindows();
+    auto *help = qobject_cast<ruk::HelpWindow *>(showInLanguage(language, ruk::HelpWindow::windowName));
+    QVERIFY(help);
+    QCOMPARE(menuTexts(help->textBox()->createStandardContextMenu()), helpTextMenu);
 }
 
 QTEST_MAIN(TestTranslations)

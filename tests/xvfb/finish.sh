@@ -1,10 +1,18 @@
 #!/bin/bash
-# Real-window check: "Finish", a Czech name typed over the proposed one, "Ok": the top five shows it in red and nej1.dat holds the score and the name.
+# Real-window check: a stray temporary file goes at the start; "Finish", a Czech name typed over the proposed one, "Ok": the top five shows it in red and nej1.dat holds the score and the name.
 set -u
 source "$(dirname "$0")/common.sh"
 run_under_xvfb "$@"
 
+# What a save killed in its last instants leaves, and a player's file that only looks like it.
+STRAY=.nej1.dat.ruk-k1ll3d~
+KEPT=nej1.dat.k1ll3d~
+printf 'part of a score\r\n' >"$RUK_XVFB_WORK/$STRAY"
+printf 'the player\x27s own\r\n' >"$RUK_XVFB_WORK/$KEPT"
+
 start_game "$1"
+[[ ! -e $WORK/$STRAY ]] || fail "the game started and left the stray temporary file $STRAY"
+[[ -f $WORK/$KEPT ]] || fail "the game removed the player's file $KEPT at its start"
 
 # Twips rectangles: "Finish" in the main window, the name window's "Ok", the top five's first name.
 FINISH=(4920 3360 2055 375)
