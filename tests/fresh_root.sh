@@ -2,7 +2,8 @@
 # Runs the README's test command, then the install check of the Debian package, in a freshly
 # bootstrapped Debian root of the release given (bookworm or 12, trixie or 13) with this clone
 # copied in, so that a package the scripts forget to install fails here even where this machine
-# has it, and the package is made, installed and started on the release it is for.
+# has it, and the package is made, installed and started on the release it is for. The install
+# check runs also when a test failed, so that one run shows both.
 # Usage: tests/fresh_root.sh bookworm|trixie|12|13
 #
 # Runs as root. Everything happens in private mount and process namespaces: the mounts and every
@@ -102,7 +103,7 @@ chmod 1777 "$root/tmp"
 chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb CI="$ci" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     RUK_WERROR=ON RUK_SKIP_SANITIZERS="$sanitizers" \
-    /bin/bash -c 'cd /root/ruk && ./scripts/test.sh && ./tests/install_check.sh'
+    /bin/bash -c 'cd /root/ruk && { ./scripts/test.sh; tests=$?; ./tests/install_check.sh && exit "$tests"; }'
 INSIDE
 )
 unshare --mount --pid --fork --kill-child --propagation private -- \
