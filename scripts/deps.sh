@@ -82,6 +82,8 @@ for entry in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
+# Said before sudo may ask for a password.
+echo "Installing missing packages: ${missing[*]//|/ or }"
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then
     sudo_cmd=(sudo)
@@ -92,6 +94,4 @@ wanted=()
 for entry in "${missing[@]}"; do
     wanted+=("$(choose "$entry")")
 done
-
-echo "Installing missing packages: ${wanted[*]}"
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${wanted[@]}" >/dev/null
