@@ -36,6 +36,14 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Logic game: invert rows, columns and diag
 # scripts/package.sh configures with the prefix /usr, which the paths in the
 # menu entry and its start step are made for.
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+# A package holds the library versions of the release it was built on, so it is for that release
+# alone: "+deb12" or "+deb13" in its version and file name says which, and sorts a Debian 13
+# build above a Debian 12 one on a system upgraded from the one to the other.
+file(STRINGS /etc/os-release RUK_OS_DEBIAN REGEX "^ID=\"?debian\"?$")
+file(STRINGS /etc/os-release RUK_OS_VERSION REGEX "^VERSION_ID=")
+if(RUK_OS_DEBIAN AND RUK_OS_VERSION MATCHES "([0-9]+)")
+    set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION}+deb${CMAKE_MATCH_1})
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The Qt and GStreamer libraries come from the binaries' own links; what they
@@ -48,6 +56,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-liberation2, libqt6svg6")
+# Qt's SVG image plugin is in libqt6svg6 up to Qt 6.7 (Debian 12) and in a package of its own
+# since (qt6-svg-plugins on Debian 13): named by whichever package holds it here.
+execute_process(COMMAND dpkg-query -S ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/imageformats/libqsvg.so
+    OUTPUT_VARIABLE RUK_SVG_PLUGIN_OWNER RESULT_VARIABLE RUK_SVG_PLUGIN_STATUS ERROR_QUIET)
+if(RUK_SVG_PLUGIN_STATUS EQUAL 0 AND RUK_SVG_PLUGIN_OWNER MATCHES "^([^:,]+)")
+    if(NOT CMAKE_MATCH_1 STREQUAL "libqt6svg6")
+        string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${CMAKE_MATCH_1}")
+    endif()
+endif()
 # MIDI and tracker music (MOD, S3M, XM, IT) under the track names: -bad holds
 # GStreamer's MIDI parser, FluidSynth and OpenMPT. MIDI needs a General MIDI
 # sound font; TimGM6mb is 6 MB and what FluidSynth asks for by default.

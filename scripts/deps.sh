@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages RUK needs that are missing; silent when all are there.
-# Usage: scripts/deps.sh run|test
+# Usage: scripts/deps.sh run|package|test
+#
+# The same names serve Debian 12 and 13. Where the two releases split a package differently,
+# an entry names the choices as "first|second", and the first one the archive offers is taken.
 set -euo pipefail
 
 run_packages=(
     build-essential cmake
     qt6-base-dev qt6-svg-dev libxkbcommon-dev
+    # Qt's SVG image plugin, for screens of pixel ratios the build draws no pictures for:
+    # in libqt6svg6 up to Qt 6.7 (Debian 12), in a package of its own since.
+    'qt6-svg-plugins|libqt6svg6'
     libgstreamer1.0-dev  # the music player: GStreamer's playbin, used directly
     # Nothing pulls these in: -base holds playbin and the Ogg Vorbis decoder,
     # -good the sound outputs (PulseAudio, the automatic choice) and WAV and MP3.
@@ -32,27 +38,59 @@ test_packages=(
     weston               # a headless Wayland compositor for the Wayland check
     # scripts/fuzz.sh and scripts/lint.sh: libFuzzer and the sanitizers come with
     # clang's runtime package, run-clang-tidy with clang-tidy.
-    clang libclang-rt-14-dev clang-tidy ninja-build
+    # The unversioned names follow each release's default clang (14 on Debian 12, 19 on 13).
+    clang libclang-rt-dev clang-tidy ninja-build
 )
+# scripts/package.sh: CPack reads each installed file's type with "file" to find what to
+# hand to dpkg-shlibdeps; a fresh system has neither.
+package_packages=(file dpkg-dev)
 
 packages=("${run_packages[@]}")
-if [[ "${1:-run}" == test ]]; then
-    packages+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+    run) ;;
+    package) packages+=("${package_packages[@]}") ;;
+    test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
+esac
+
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# Of several choices, the first that has an installation candidate in the archive apt knows;
+# the first of all while it knows none of them (nothing fetched yet).
+choose() {
+    local package candidate
+    local -a choices
+    IFS='|' read -ra choices <<<"$1"
+    for package in "${choices[@]}"; do
+        candidate=$(apt-cache policy "$package" 2>/dev/null | sed -n 's/^ *Candidate: *//p')
+        if [[ -n $candidate && $candidate != '(none)' ]]; then
+            echo "$package"
+            return
+        fi
+    done
+    echo "${choices[0]}"
+}
 
 missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
+for entry in "${packages[@]}"; do
+    package=$entry
+    [[ $entry == *'|'* ]] && package=$(choose "$entry")
+    installed "$package" || missing+=("$entry")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
+# Said before sudo may ask for a password.
+echo "Installing missing packages: ${missing[*]//|/ or }"
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then
     sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+wanted=()
+for entry in "${missing[@]}"; do
+    wanted+=("$(choose "$entry")")
+done
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${wanted[@]}" >/dev/null

@@ -4,8 +4,10 @@ set -euo pipefail
 
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 package_dir=${RUK_PACKAGE_DIR:-$source_dir/build-package}
-"$source_dir/scripts/deps.sh" run
+"$source_dir/scripts/deps.sh" package
 
+# Only this build's package is left to print.
+rm -f "$package_dir"/ruk_*.deb
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! { cmake -S "$source_dir" -B "$package_dir" -DCMAKE_BUILD_TYPE=Release \

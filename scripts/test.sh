@@ -7,10 +7,13 @@ source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${RUK_BUILD_DIR:-$source_dir/build}
 "$source_dir/scripts/deps.sh" test
 
-"$source_dir/scripts/build.sh"
-(cd "$build_dir" && ctest --output-on-failure --timeout 300)
-# The rows about file rights ran as a user those rights bind (tests/unprivileged.sh); show them.
-grep -h '^as [^:]*: PASS .*(' "$build_dir/Testing/Temporary/LastTest.log" || true
+# RUK_SANITIZERS_ONLY=1 (CI, whose fresh roots run the plain pass) goes straight to the second.
+if [[ ${RUK_SANITIZERS_ONLY:-} != 1 ]]; then
+    "$source_dir/scripts/build.sh"
+    (cd "$build_dir" && ctest --output-on-failure --timeout 300)
+    # The rows about file rights ran as a user those rights bind (tests/unprivileged.sh); show them.
+    grep -h '^as [^:]*: PASS .*(' "$build_dir/Testing/Temporary/LastTest.log" || true
+fi
 
 if [[ ${RUK_SKIP_SANITIZERS:-} != 1 ]]; then
     echo "Again with AddressSanitizer and UndefinedBehaviorSanitizer:"

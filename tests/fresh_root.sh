@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Runs the README's test command in a freshly bootstrapped Debian 12 root with this clone copied
-# in, so that a package the scripts forget to install fails here even where this machine has it.
+# Runs the README's test command, then the install check of the Debian package, in a freshly
+# bootstrapped Debian root of the release given (bookworm or 12, trixie or 13) with this clone
+# copied in, so that a package the scripts forget to install fails here even where this machine
+# has it, and the package is made, installed and started on the release it is for. The install
+# check runs also when a test failed, so that one run shows both.
+# Usage: tests/fresh_root.sh bookworm|trixie|12|13
 #
 # Runs as root. Everything happens in private mount and process namespaces: the mounts and every
 # process started inside end with it, and the root itself (under /var/tmp, outside the clone) is
@@ -8,6 +12,11 @@
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+case "${1:-}" in
+    bookworm | 12) suite=bookworm release=12 ;;
+    trixie | 13) suite=trixie release=13 ;;
+    *) echo "usage: $0 bookworm|trixie|12|13" >&2; exit 2 ;;
+esac
 [[ $(id -u) -eq 0 ]] || { echo "fresh_root.sh bootstraps a system: run it as root" >&2; exit 1; }
 
 export DEBIAN_FRONTEND=noninteractive
@@ -35,7 +44,7 @@ cleanup() {
     else
         rm -rf --one-file-system "$root"
     fi
-    echo "fresh root: $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s"
+    echo "fresh Debian $release root: $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s"
     exit "$status"
 }
 trap cleanup EXIT
@@ -51,13 +60,13 @@ apt_dates=$(apt-config dump | grep -E '^Acquire::(Check-Valid-Until|Check-Date|h
 sanitizers=1
 [[ ${RUK_FRESH_SANITIZERS:-} == 1 ]] && sanitizers=
 
-echo "Bootstrapping Debian 12 (minbase) from $mirror into $root"
+echo "Bootstrapping Debian $release (minbase) from $mirror into $root"
 status=0
 inside=$(cat <<'INSIDE'
-root=$1 mirror=$2 apt_dates=$3 sanitizers=$4 ci=$5
+root=$1 mirror=$2 apt_dates=$3 sanitizers=$4 ci=$5 suite=$6
 mount -t proc proc /proc          # this namespace's processes only
 log=$(mktemp)
-if ! debootstrap --variant=minbase bookworm "$root" "$mirror" >"$log" 2>&1; then
+if ! debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$log" 2>&1; then
     tail -n 40 "$log"
     [[ -f $root/debootstrap/debootstrap.log ]] && tail -n 40 "$root/debootstrap/debootstrap.log"
     echo "FAIL: debootstrap did not make the root" >&2
@@ -72,9 +81,9 @@ done
 # A fresh machine's sources: the release, its updates and its security fixes.
 security=${mirror%/debian*}/debian-security
 cat >"$root/etc/apt/sources.list" <<SOURCES
-deb $mirror bookworm main
-deb $mirror bookworm-updates main
-deb $security bookworm-security main
+deb $mirror $suite main
+deb $mirror $suite-updates main
+deb $security $suite-security main
 SOURCES
 if [[ -n $apt_dates ]]; then
     printf '%s\n' "$apt_dates" >"$root/etc/apt/apt.conf.d/50archive-dates"
@@ -94,11 +103,11 @@ chmod 1777 "$root/tmp"
 chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb CI="$ci" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     RUK_WERROR=ON RUK_SKIP_SANITIZERS="$sanitizers" \
-    /bin/bash -c 'cd /root/ruk && ./scripts/test.sh'
+    /bin/bash -c 'cd /root/ruk && { ./scripts/test.sh; tests=$?; ./tests/install_check.sh && exit "$tests"; }'
 INSIDE
 )
 unshare --mount --pid --fork --kill-child --propagation private -- \
-    /bin/bash -euo pipefail -c "$inside" inside "$root" "$mirror" "$apt_dates" "$sanitizers" "${CI:-}" \
+    /bin/bash -euo pipefail -c "$inside" inside "$root" "$mirror" "$apt_dates" "$sanitizers" "${CI:-}" "$suite" \
     </dev/null &
 namespaces=$!
 # Stopped from outside, end everything inside first, then remove the root. unshare hands a
@@ -107,7 +116,7 @@ trap 'kill -KILL "$namespaces" 2>/dev/null; wait "$namespaces"; exit 143' TERM I
 wait "$namespaces" || status=$?
 
 if [[ $status -ne 0 ]]; then
-    echo "FAIL: the test command failed in a fresh Debian 12 root (status $status)" >&2
+    echo "FAIL: the test command or the install check failed in a fresh Debian $release root (status $status)" >&2
     exit "$status"
 fi
-echo "fresh Debian 12 root: the test command passed"
+echo "fresh Debian $release root: the test command and the install check passed"

@@ -43,6 +43,10 @@ private:
     }
 };
 
+// The lists were designed with small 16 x 16 icons in rows of one line of text. Left to
+// itself, Qt 6.8 draws the style's folder icons at about 24 px, and the rows grow with them.
+constexpr QSize kIconSize(16, 16);
+
 bool isEnter(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -53,6 +57,7 @@ FolderListView::FolderListView(QWidget *parent) : QListWidget(parent), m_path(st
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new IndentDelegate(this));
+    setIconSize(kIconSize);
     // Only the double-click: with some desktop styles a single click also
     // "activates", and a folder list must not jump on a mere highlight.
     connect(this, &QListWidget::itemDoubleClicked, this, &FolderListView::enter);
@@ -137,6 +142,7 @@ FileListView::FileListView(const QString &pattern, QWidget *parent)
     : QListWidget(parent), m_path(startFolder()), m_pattern(pattern)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setIconSize(kIconSize);
     connect(this, &QListWidget::itemClicked, this,
             [this](const QListWidgetItem *item) { emit fileClicked(item->text()); });
     fill();

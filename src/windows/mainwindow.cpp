@@ -47,7 +47,8 @@ MainWindow::MainWindow() : Form(design()), m_game(new Game(this))
     addTimers();
     watchTimers();
     setUpBestScore();
-    if ((m_latency = platform::LatencyProbe::createIfAsked(this))) {
+    m_latency = platform::LatencyProbe::createIfAsked(this);
+    if (m_latency) {
         for (int number = 0; number < kEdgeButtons; ++number)
             m_latency->watchPresses(edgeButton(number));
         m_latency->watchFirstFrame(this, [this] { return m_game->countsCurrent(); });

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -61,6 +62,7 @@ private slots:
     void folderListShowsTheChainAndSubFolders();
     void folderChangesOnlyOnDoubleClickOrEnter();
     void folderListIgnoresWhatIsNoFolder();
+    void folderRowsAreAsTallAsWithSmallIcons();
     void fileListMatchesWithoutRegardToCase();
     void fileListReportsBareNames();
 
@@ -148,6 +150,25 @@ void TestFileLists::folderListIgnoresWhatIsNoFolder()
     // The same folder written another way is no change either.
     list.setPath(m_dir->path() + QStringLiteral("/gama/.."));
     QVERIFY(changes.isEmpty());
+}
+
+void TestFileLists::folderRowsAreAsTallAsWithSmallIcons()
+{
+    FolderListView list;
+    list.resize(137, 400);
+    list.show();
+    // A plain 16 x 16 picture is never drawn larger, whatever size the style would give a
+    // folder icon: its row is the designed height.
+    QListWidget designed;
+    designed.setFont(list.font());
+    QPixmap small(16, 16);
+    small.fill(Qt::yellow);
+    auto *reference = new QListWidgetItem(QIcon(small), QStringLiteral("Alfa"), &designed);
+    designed.show();
+
+    const int height = designed.visualItemRect(reference).height();
+    for (int row = 0; row < list.count(); ++row)
+        QCOMPARE(list.visualItemRect(list.item(row)).height(), height);
 }
 
 void TestFileLists::fileListMatchesWithoutRegardToCase()

@@ -61,7 +61,7 @@ def find_app(game, log_path):
 
 def find_button(app, name):
     return atspi_play.pyatspi.findDescendant(
-        app, lambda n: n.getRoleName() == "push button" and n.name == name
+        app, lambda n: n.getRole() == atspi_play.pyatspi.ROLE_PUSH_BUTTON and n.name == name
         and n.getState().contains(atspi_play.pyatspi.STATE_SHOWING))
 
 

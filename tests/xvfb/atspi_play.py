@@ -40,7 +40,7 @@ heard = []
 
 def hear(event):
     try:
-        heard.append((event.type, event.source.getRoleName(), event.source.name))
+        heard.append((event.type, event.source.getRole(), event.source.name))
     except Exception:  # the source may be gone by now
         pass
 
@@ -59,7 +59,7 @@ def listen_for(seconds, done):
 
 
 def board_and_counts(app):
-    labels = pyatspi.findAllDescendants(app, lambda n: n.getRoleName() == "label")
+    labels = pyatspi.findAllDescendants(app, lambda n: n.getRole() == pyatspi.ROLE_LABEL)
     marks = [label.name for label in labels if label.name in ("X", "O")]
     # The counts are named for what they count, then the number, which is
     # their value too.
@@ -78,7 +78,7 @@ def board_and_counts(app):
 
 def press(app, name):
     button = pyatspi.findDescendant(
-        app, lambda n: n.getRoleName() == "push button" and n.name == name)
+        app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == name)
     if button is None:
         fail('no button named "%s"' % name)
     button.queryAction().doAction(0)
@@ -136,19 +136,19 @@ def main():
             fail("the moves did not lead to 56 X: %s" % (board_and_counts(app)[1],))
 
         def announced():
-            return any(kind == "object:state-changed:showing" and role == "notification"
+            return any(kind == "object:state-changed:showing" and role == pyatspi.ROLE_NOTIFICATION
                        and name.startswith("Nový bonus: Barva Bonus")
                        for kind, role, name in heard)
 
         if not listen_for(12, announced):
             fail("no bonus was announced: %s" % [h for h in heard if "showing" in h[0]])
         bonus = pyatspi.findDescendant(
-            app, lambda n: n.getRoleName() == "push button" and n.name == "Barva Bonus"
+            app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Barva Bonus"
             and n.getState().contains(pyatspi.STATE_SHOWING))
         if bonus is None:
             fail("a bonus was announced, but no bonus button shows")
         print("bonus heard: %s" % next(name for kind, role, name in heard
-                                      if role == "notification"))
+                                      if role == pyatspi.ROLE_NOTIFICATION))
     finally:
         game.terminate()
         game.wait(5)

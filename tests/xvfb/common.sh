@@ -2,7 +2,13 @@
 # shellcheck shell=bash
 
 # Debian's own ImageMagick and X tools, so an unrelated program earlier on PATH cannot stand in for them.
-CONVERT=/usr/bin/convert
+# ImageMagick 7 (Debian 13) is "magick"; its "convert" still runs but prints a stray line before
+# an -fx result. ImageMagick 6 (Debian 12) has only "convert".
+if [[ -x /usr/bin/magick ]]; then
+    CONVERT=/usr/bin/magick
+else
+    CONVERT=/usr/bin/convert
+fi
 COMPARE=/usr/bin/compare
 IMPORT=/usr/bin/import
 XDOTOOL=/usr/bin/xdotool
