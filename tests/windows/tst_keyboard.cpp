@@ -96,9 +96,9 @@ void TestKeyboard::tabReachesEveryButton()
     testfiles::ScratchDirectory scratch;
     MainWindow *main = showMain();
     // Two bonuses on show, one above the other: both take their turn.
-    main->setBoard(boardWithXCount(19));
+    main->game().load(boardWithXCount(19));
     timers().advance(3);
-    main->game().showBonus(Bonus::RemoveBackground);
+    showBonusNow(main->game(), Bonus::RemoveBackground);
     QVERIFY(main->bonusButton(Bonus::InvertBoard)->isVisible());
 
     platform::Form *form = windows().show(window);
