@@ -20,16 +20,10 @@ public:
     QPushButton *okButton() const;
     QPushButton *sysInfoButton() const;
     QLabel *icon() const;
-    QLabel *artLabel() const;
-    QLabel *descriptionLabel() const;
     QLabel *titleLabel() const;
-    QLabel *versionLabel() const;
     QLabel *disclaimerLabel() const;
     QLabel *background() const;
     platform::Timer *blinkTimer() const;
-
-private:
-    void blinkCaption();
 };
 
 // Starts the first installed system information tool, or tells the player

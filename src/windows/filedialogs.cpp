@@ -248,9 +248,9 @@ LoadDialog::LoadDialog() : FileDialog(look()) {}
 
 void LoadDialog::confirm(const QString &path)
 {
-    LoadedGame loaded = loadGame(path);
-    if (loaded.status == LoadStatus::Loaded && loaded.cells.size() != kCells)
-        loaded.status = LoadStatus::Incomplete;
+    // A load is all or nothing: a loaded game holds a text for every cell.
+    static_assert(kSavedCells == kCells);
+    const LoadedGame loaded = loadGame(path);
     switch (loaded.status) {
     case LoadStatus::Loaded:
         if (Game *game = currentGame()) {

@@ -1,4 +1,5 @@
 // Toolkit layer: twips, virtual timers, forms from design tables, one instance per window, texts.
+#include "common/testclock.h"
 #include "platform/design.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -14,7 +15,7 @@
 using namespace platform;
 
 namespace {
-TimerHub &hub() { return TimerHub::instance(); }
+TestClock &hub() { return TestClock::instance(); }
 
 // A small window with overlapping controls to see how they pile up.
 FormDesign pileDesign()

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "board/board.h"
+#include "common/gameseam.h"
 #include "common/scratchdir.h"
+#include "common/testclock.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/gamestyle.h"
@@ -33,7 +35,7 @@
 
 namespace gametest {
 
-inline platform::TimerHub &timers() { return platform::TimerHub::instance(); }
+inline platform::TestClock &timers() { return platform::TestClock::instance(); }
 inline platform::WindowManager &windows() { return platform::WindowManager::instance(); }
 
 // Exit codes the quit question asked for, instead of leaving the event loop.
