@@ -19,8 +19,8 @@ namespace platform {
 
 namespace {
 
-// Minimise and maximise buttons sit in the control box of that era's title
-// bar; a window without one shows neither, whatever its buttons say.
+// Minimise and maximise buttons sit in the control box of a Windows title
+// bar: a window designed without one never offered them, whatever its buttons say.
 bool offersMinimise(const FormDesign &design)
 {
     return design.border != FormBorder::None && design.controlBox && design.minButton;
