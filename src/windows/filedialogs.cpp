@@ -219,6 +219,10 @@ void SaveDialog::confirm(const QString &path)
     QStringList cells;
     for (int cell = 1; cell <= kCells; ++cell)
         cells.append(game->board().mark(cell));
+    // A full disk or any other failed write leaves an earlier file of that name
+    // as it was: saveGame writes through files/pendingfile.*, which puts a file
+    // in place only once it is complete, and gives WriteFailed; the message
+    // then says the disk may be full.
     const SaveStatus status = saveGame(path, cells);
     if (status != SaveStatus::Saved)
         platform::showMessage(this, saveFailure(path, status));
