@@ -1,11 +1,11 @@
 // Program entry: hands control to the window system, which shows the main window.
-#include "platform/firstframe.h"
-#include "platform/fonts.h"
-#include "platform/form.h"
-#include "platform/gamestyle.h"
-#include "platform/language.h"
-#include "platform/pictures.h"
-#include "platform/windowmanager.h"
+#include "desktop/firstframe.h"
+#include "desktop/language.h"
+#include "forms/fonts.h"
+#include "forms/form.h"
+#include "forms/gamestyle.h"
+#include "forms/pictures.h"
+#include "forms/windowmanager.h"
 #include "windows/currentgame.h"
 #include "windows/gamewindows.h"
 

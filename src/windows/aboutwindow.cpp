@@ -2,9 +2,9 @@
 #include "aboutwindow.h"
 #include "background.h"
 #include "colours/colours.h"
-#include "platform/messagebox.h"
-#include "platform/programs.h"
-#include "platform/windowmanager.h"
+#include "desktop/programs.h"
+#include "forms/messagebox.h"
+#include "forms/windowmanager.h"
 
 namespace ruk {
 

@@ -1,7 +1,7 @@
 // The About window, and the start of the system information tool.
 #pragma once
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 namespace ruk {
 

@@ -2,7 +2,7 @@
 #include "clockwindow.h"
 #include "colours/colours.h"
 #include "files/clocktext.h"
-#include "platform/windowmanager.h"
+#include "forms/windowmanager.h"
 
 namespace ruk {
 

@@ -4,10 +4,10 @@
 #include "colours/colours.h"
 #include "currentgame.h"
 #include "files/savedgame.h"
+#include "forms/messagebox.h"
+#include "forms/windowmanager.h"
 #include "game/game.h"
 #include "notices.h"
-#include "platform/messagebox.h"
-#include "platform/windowmanager.h"
 
 #include <QDir>
 #include <QFileInfo>

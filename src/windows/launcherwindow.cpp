@@ -2,8 +2,8 @@
 #include "launcherwindow.h"
 #include "background.h"
 #include "colours/colours.h"
-#include "platform/programs.h"
-#include "platform/windowmanager.h"
+#include "desktop/programs.h"
+#include "forms/windowmanager.h"
 #include "textwindows.h"
 
 namespace ruk {

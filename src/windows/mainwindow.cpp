@@ -4,11 +4,11 @@
 #include "background.h"
 #include "clockwindow.h"
 #include "filedialogs.h"
+#include "forms/controls.h"
+#include "forms/windowmanager.h"
 #include "launcherwindow.h"
 #include "musicwindow.h"
 #include "namewindow.h"
-#include "platform/controls.h"
-#include "platform/windowmanager.h"
 #include "questions.h"
 #include "textwindows.h"
 

@@ -5,11 +5,11 @@
 #include "board/edgebuttons.h"
 #include "bonus/bonus.h"
 #include "currentgame.h"
+#include "desktop/accessibility.h"
+#include "desktop/latencyprobe.h"
+#include "forms/form.h"
 #include "game/countclock.h"
 #include "game/game.h"
-#include "platform/accessibility.h"
-#include "platform/form.h"
-#include "platform/latencyprobe.h"
 
 #include <QKeySequence>
 

@@ -1,10 +1,10 @@
 // Main window design table: every control's name, place, size and caption, and its accessor.
-#include "mainwindow.h"
 #include "background.h"
 #include "board/edgebuttons.h"
 #include "colours/colours.h"
+#include "forms/controls.h"
 #include "game/countclock.h"
-#include "platform/controls.h"
+#include "mainwindow.h"
 #include "platform/mediaplayer.h"
 #include "questions.h"
 

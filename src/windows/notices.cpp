@@ -2,8 +2,8 @@
 #include "notices.h"
 #include "colours/colours.h"
 #include "currentgame.h"
+#include "forms/windowmanager.h"
 #include "otherswindow.h"
-#include "platform/windowmanager.h"
 
 namespace ruk {
 

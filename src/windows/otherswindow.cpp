@@ -2,8 +2,8 @@
 #include "otherswindow.h"
 #include "colours/colours.h"
 #include "files/scores.h"
+#include "forms/windowmanager.h"
 #include "notices.h"
-#include "platform/windowmanager.h"
 
 namespace ruk {
 

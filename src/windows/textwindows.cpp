@@ -3,7 +3,7 @@
 #include "background.h"
 #include "colours/colours.h"
 #include "currentgame.h"
-#include "platform/windowmanager.h"
+#include "forms/windowmanager.h"
 
 namespace ruk {
 

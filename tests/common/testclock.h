@@ -1,7 +1,7 @@
 // The timer hub's clock as tests move it: virtual time, or the real clock's serving on a manual clock.
 #pragma once
 
-#include "platform/timers.h"
+#include "desktop/timers.h"
 
 namespace platform {
 

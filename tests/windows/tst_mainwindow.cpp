@@ -1,9 +1,9 @@
 // Main window: design, edge buttons, counts and the buttons that open windows.
-#include "gametest.h"
 #include "board/bestscore.h"
 #include "board/edgebuttons.h"
 #include "files/savedgame.h"
-#include "platform/blinkingring.h"
+#include "forms/blinkingring.h"
+#include "gametest.h"
 
 #include <QAccessible>
 #include <QHelpEvent>

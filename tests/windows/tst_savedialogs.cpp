@@ -1,10 +1,10 @@
 // Save, load and load-error windows: design, the lists, what "Ok" saves or loads, and failures.
 #include "common/scratchdir.h"
-#include "gametest.h"
 #include "files/filefaults.h"
 #include "files/savedgame.h"
-#include "platform/filelists.h"
-#include "platform/messagebox.h"
+#include "forms/filelists.h"
+#include "forms/messagebox.h"
+#include "gametest.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Name entry and the top five: designs, filing the shown score, reading the place files once.
 #include "files/filefaults.h"
-#include "platform/messagebox.h"
+#include "forms/messagebox.h"
 #include "scoretest.h"
 
 #include <QFont>

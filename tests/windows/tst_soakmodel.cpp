@@ -1,11 +1,11 @@
 // Long random play on the main window in virtual time, checking after every step what must always hold.
-#include "gametest.h"
-#include "soak.h"
 #include "board/edgebuttons.h"
 #include "bonus/bonus.h"
 #include "common/scratchdir.h"
 #include "files/savedgame.h"
-#include "platform/messagebox.h"
+#include "forms/messagebox.h"
+#include "gametest.h"
+#include "soak.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // A window built from its design table, owning its controls and timers.
 #pragma once
 
-#include "accessibility.h"
 #include "design.h"
-#include "timers.h"
+#include "desktop/accessibility.h"
+#include "desktop/timers.h"
 
 #include <QLabel>
 #include <QPushButton>

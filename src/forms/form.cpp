@@ -2,8 +2,8 @@
 #include "form.h"
 #include "controls.h"
 #include "filelists.h"
-#include "mediaplayer.h"
 #include "pictures.h"
+#include "platform/mediaplayer.h"
 #include "twips.h"
 #include "windowframe.h"
 

@@ -1,6 +1,6 @@
 // Timers served the real clock's way: on the real clock under a long handler, and on a manual clock step by step.
 #include "common/testclock.h"
-#include "platform/timers.h"
+#include "desktop/timers.h"
 
 #include <QApplication>
 #include <QMap>
