@@ -1,6 +1,7 @@
 #!/bin/bash
 # What a MIDI or a tracker track costs beside an Ogg one: time until the music plays and PSS of RUK
-# playing each as its start-up track, through a PulseAudio null sink; run by hand on a quiet machine.
+# playing each as its start-up track, and of a bare playbin playing the same file, through a
+# PulseAudio null sink; run by hand on a quiet machine.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -23,7 +24,7 @@ cmake -S "$root" -B "$rukbuild" -DCMAKE_BUILD_TYPE=Release >/dev/null &&
     cmake --build "$rukbuild" --target ruk -j2 >/dev/null || exit 1
 
 missing=()
-for package in xdotool xvfb pulseaudio gstreamer1.0-plugins-bad timgm6mb-soundfont; do
+for package in xdotool xvfb pulseaudio gstreamer1.0-tools gstreamer1.0-plugins-bad timgm6mb-soundfont; do
     dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -114,11 +115,31 @@ measure() {
     while xdotool search --onlyvisible --name "^RUK verze" >/dev/null 2>&1; do sleep 0.05; done
 }
 
-for format in Ogg MIDI MOD; do measure "$format"; done # warm-up
+# bare FORMAT: the same file through the same output in a bare GStreamer playbin, sound only as
+# RUK builds it; appends "playbin FORMAT playing_ms pss_kib". It prints "New clock" as the
+# pipeline takes its clock, going from PAUSED to PLAYING, the state RUK reports as playing.
+bare() {
+    local format=$1 start pid playing= line
+    rm -f "$out/gstfifo"; mkfifo "$out/gstfifo"
+    start=${EPOCHREALTIME/./}
+    (cd "$out/$format" && exec gst-launch-1.0 playbin uri="file://$out/$format/pcorn.sn2" flags=audio \
+        >"$out/gstfifo" 2>/dev/null) &
+    pid=$!
+    exec 4<"$out/gstfifo"
+    while read -r -t 20 -u 4 line; do
+        case $line in "New clock"*) playing=${EPOCHREALTIME/./}; break ;; esac
+    done
+    sleep 2
+    [ -n "$playing" ] && echo "playbin-$format $(( (playing - start) / 1000 )) $(awk '/^Pss:/ { print $2 }' /proc/$pid/smaps_rollup)" >>"$out/results"
+    kill $pid; wait $pid 2>/dev/null
+    exec 4<&-
+}
+
+for format in Ogg MIDI MOD; do measure "$format"; bare "$format"; done # warm-up
 : >"$out/results"
 for run in $(seq "$runs"); do
     echo "run $run of $runs..." >&2
-    for format in Ogg MIDI MOD; do measure "$format"; done
+    for format in Ogg MIDI MOD; do measure "$format"; bare "$format"; done
 done
 
 python3 - "$out" <<'PY'
@@ -135,10 +156,20 @@ base_pss = statistics.median(r[1] for r in rows['Ogg'])
 print("| Start-up track | Music playing after, ms | PSS, MiB | Beside Ogg, ms | Beside Ogg, MiB |")
 print("|---|---|---|---|---|")
 for name, values in rows.items():
+    if name.startswith('playbin-'):
+        continue
     ms = [v[0] for v in values]
     pss = [v[1] for v in values]
     print(f"| {name} | {cell(ms, '{:.0f}')} | {cell(pss, '{:.1f}')} | "
           f"{statistics.median(ms) - base_ms:+.0f} | {statistics.median(pss) - base_pss:+.1f} |")
+
+print("\n| Start-up track | Bare playbin playing after, ms | Bare playbin PSS, MiB | RUK's ms ÷ bare playbin's |")
+print("|---|---|---|---|")
+for name in ('Ogg', 'MIDI', 'MOD'):
+    bare = rows.get('playbin-' + name)
+    if bare and name in rows:
+        ratio = statistics.median(r[0] for r in rows[name]) / statistics.median(r[0] for r in bare)
+        print(f"| {name} | {cell([v[0] for v in bare], '{:.0f}')} | {cell([v[1] for v in bare], '{:.1f}')} | {ratio:.2f} |")
 
 # Where the extra memory sits, from the last run of each: PSS by mapping.
 def by_mapping(path):

@@ -178,8 +178,8 @@ threadswitches() {
     for task in /proc/"$pid"/task/*; do
         name=$(cat "$task/comm" 2>/dev/null) || continue
         n=$(awk '/ctxt_switches/ { n += $2 } END { print n + 0 }' "$task/status" 2>/dev/null)
-        # "music" hosts Qt Multimedia's player, whose position timer ticks ten
-        # times a second while it plays; it counts with the sound backend.
+        # "music" hosts the player, which wakes only for what its pipeline
+        # reports; it counts with the sound backend.
         case $name in ruk|QXcbEventQueue|QDBusConnection) own=$((own + n)) ;;
             *) other=$((other + n)) ;; esac
     done
@@ -203,15 +203,27 @@ for run in $(seq "$runs"); do
     while mapped "^RUK verze"; do sleep 0.05; done
   done
 
-    (cd "$music" && exec gst-launch-1.0 -q playbin uri="file://$music/pcorn.sn2" >/dev/null 2>&1) &
+    # The bare player: the same file through the same output, sound only, as
+    # RUK's player builds it. gst-launch prints "New clock" as the pipeline
+    # takes its clock, in the step from PAUSED to PLAYING, the state RUK's
+    # player reports as music playing.
+    rm -f "$out/gstfifo"; mkfifo "$out/gstfifo"
+    start=${EPOCHREALTIME/./}
+    (cd "$music" && exec gst-launch-1.0 playbin uri="file://$music/pcorn.sn2" flags=audio >"$out/gstfifo" 2>/dev/null) &
     pid=$!
-    sleep 2
+    exec 4<"$out/gstfifo"
+    playing=
+    while read -r -t 20 -u 4 line; do
+        case $line in "New clock"*) playing=${EPOCHREALTIME/./}; break ;; esac
+    done
+    sleep $(awk -v s="$start" -v n="${EPOCHREALTIME/./}" 'BEGIN { d = 2 - (n - s) / 1e6; print (d > 0 ? d : 0) }')
     pss=$(awk '/^Pss:/ { print $2 }' /proc/$pid/smaps_rollup)
     s0=$(switches $pid); c0=$(cputicks $pid)
     sleep "$idle"
     s1=$(switches $pid); c1=$(cputicks $pid)
-    echo "GStreamer playbin|0|$pss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|0|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')" >>"$out/musicresults"
+    echo "GStreamer playbin|$(( ${playing:-$start} - start ))|$pss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|0|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')" >>"$out/musicresults"
     kill $pid; wait $pid 2>/dev/null
+    exec 4<&-
 done
 pulseaudio --kill >/dev/null 2>&1
 
@@ -253,12 +265,18 @@ print("\n| With music | Music playing after, ms | PSS, MiB | CPU, % of a core | 
 print("|---|---|---|---|---|---|")
 for name in music:
     ruk = name.startswith('RUK')
-    print(f"| {name} | {mcell(name, 0, 1000, '{:.0f}') if ruk else ''} | {mcell(name, 1, 1024, '{:.1f}')} | "
+    print(f"| {name} | {mcell(name, 0, 1000, '{:.0f}')} | {mcell(name, 1, 1024, '{:.1f}')} | "
           f"{mcell(name, 2, 1, '{:.2f}')} | {mcell(name, 3, 1, '{:.1f}') if ruk else ''} | {mcell(name, 4, 1, '{:.1f}')} |")
 if base and 'RUK, no desktop' in music and 'GStreamer playbin' in music:
     bare = med(rows, 'minimal Qt 6 window', 1) + statistics.median(r[1] for r in music['GStreamer playbin'])
     print(f"\nPSS with music, no desktop ÷ (minimal window + playbin): "
           f"{statistics.median(r[1] for r in music['RUK, no desktop']) / bare:.2f}")
+if base and 'RUK, no desktop' in music and 'GStreamer playbin' in music:
+    ruk = statistics.median(r[0] for r in music['RUK, no desktop'])
+    window = med(rows, 'minimal Qt 6 window', 0)
+    player = statistics.median(r[0] for r in music['GStreamer playbin'])
+    print(f"\nMusic playing, no desktop ÷ (minimal window mapped + bare playbin playing): "
+          f"{ruk / 1000:.0f} ÷ ({window / 1000:.0f} + {player / 1000:.0f}) = {ruk / (window + player):.2f} (goal ≤ 1.2)")
 latencies = [float(l.split()[-1]) for l in open(sys.argv[2]) if l.startswith('RUK latency-ms')]
 if latencies:
     print(f"\nClick on an edge button to all three counts new ({len(latencies)} clicks): "

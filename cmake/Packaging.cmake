@@ -38,15 +38,19 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Logic game: invert rows, columns and diag
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The Qt libraries come from the binary's own links; what it loads at run time
-# (the sound plugins, the fonts it was designed for, Qt's SVG image plugin that
-# draws the pictures on screens of uncommon pixel ratios) is named here.
+# The Qt and GStreamer libraries come from the binaries' own links; what they
+# load at run time (the sound plugins, the fonts it was designed for, Qt's SVG
+# image plugin that draws the pictures on screens of uncommon pixel ratios) is
+# named here. The music module builds GStreamer's playbin, which is in
+# plugins-base with the Ogg Vorbis decoder the four tracks need; plugins-good
+# holds the sound outputs (PulseAudio and the automatic choice among them) and
+# the WAV and MP3 readers, so without it nothing is heard.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-liberation2, libqt6svg6")
 # MIDI and tracker music (MOD, S3M, XM, IT) under the track names: -bad holds
-# GStreamer's MIDI parser, FluidSynth, OpenMPT and ModPlug. MIDI needs a General
-# MIDI sound font; TimGM6mb is 6 MB and what FluidSynth asks for by default.
+# GStreamer's MIDI parser, FluidSynth and OpenMPT. MIDI needs a General MIDI
+# sound font; TimGM6mb is 6 MB and what FluidSynth asks for by default.
 # Qt's own texts (a text box's menu, a message box's buttons) in Czech come from Qt's catalogues.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, qt6-translations-l10n, gstreamer1.0-plugins-bad, timgm6mb-soundfont | sf2-soundfont-gm")

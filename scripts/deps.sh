@@ -6,10 +6,9 @@ set -euo pipefail
 run_packages=(
     build-essential cmake
     qt6-base-dev qt6-svg-dev libxkbcommon-dev
-    qt6-multimedia-dev   # the music player
-    libgstreamer1.0-dev  # asked by the music player which sound output opens
-    # Qt Multimedia plays through GStreamer, and nothing pulls these in:
-    # without -base a player crashes, without -good nothing can be heard.
+    libgstreamer1.0-dev  # the music player: GStreamer's playbin, used directly
+    # Nothing pulls these in: -base holds playbin and the Ogg Vorbis decoder,
+    # -good the sound outputs (PulseAudio, the automatic choice) and WAV and MP3.
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     qt6-wayland          # native Wayland windows, not only XWayland
     libxcb1-dev          # window-manager hints Qt cannot express on X11

@@ -23,9 +23,10 @@ SoundPlayerFactory &factory()
 
 using CreateSoundPlayer = SoundPlayer *(*)();
 
-// Qt Multimedia brings some thirty sound and network libraries with it.
-// Linked into the game they would cost every start; in a module of their own
-// they load once music is first asked for, after the window is up. The module
+// GStreamer brings its own libraries with it, and its plugins a dozen more
+// as a track plays. Linked into the game they would cost every start; in a
+// module of their own they load once music is first asked for, after the
+// window is up. The module
 // is taken from beside the program (a build folder) or from where it was
 // installed, never from the working directory.
 CreateSoundPlayer loadSoundModule()
@@ -84,7 +85,7 @@ void MediaPlayerControl::setFileName(const QString &fileName)
     m_pending = fileName;
     if (!m_started)
         return;
-    // The sound module and the thirty-odd libraries under it are loaded for
+    // The sound module and the libraries under it are loaded for
     // a track that is there to play, not for a name with no file behind it.
     if (!m_player && (fileName.isEmpty() || (!factory() && findInWorkingDirectory(fileName).isEmpty())))
         return;

@@ -1,8 +1,8 @@
 // Media player: lookup in the working directory, the control's lazy start, and the real player with Ogg, MIDI and MOD tracks.
 #include "common/scratchdir.h"
 #include "platform/mediaplayer.h"
-#include "platform/multimedia/multimediaplayer.h"
-#include "platform/multimedia/soundoutput.h"
+#include "platform/gstreamer/playbinplayer.h"
+#include "platform/gstreamer/soundoutput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -260,7 +260,7 @@ void TestMediaPlayer::realPlayerPlaysAndLoops()
     WorkingDirectory here;
     here.write(file, content);
 
-    MultimediaSoundPlayer player;
+    PlaybinSoundPlayer player;
     player.play(track);
     QTRY_VERIFY_WITH_TIMEOUT(player.status().playing, 10000);
     QCOMPARE(player.status().path, here.path(file));
@@ -297,7 +297,7 @@ void TestMediaPlayer::badFilesAreSilentAndNothingWaits()
     if (exists)
         here.write(QStringLiteral("bad.sn2"), content);
 
-    MultimediaSoundPlayer player;
+    PlaybinSoundPlayer player;
     player.play(QStringLiteral("clip.sn2"));
     QTRY_VERIFY_WITH_TIMEOUT(player.status().playing, 10000);
 
@@ -309,7 +309,7 @@ void TestMediaPlayer::badFilesAreSilentAndNothingWaits()
         QTRY_COMPARE_WITH_TIMEOUT(player.status().path, QString(), 10000);
     QVERIFY(!player.status().playing);
 
-    // Past a failure Qt's player blocks on its next source; that must not reach us.
+    // Stopping a pipeline after a failure may take its time; that must not reach us.
     player.play(QString());
     QVERIFY(eventLoopDelayMs() < 250);
     player.play(QStringLiteral("clip.sn2"));

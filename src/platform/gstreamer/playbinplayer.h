@@ -1,4 +1,4 @@
-// The real music player over Qt Multimedia, built as a module of its own.
+// The real music player: GStreamer's playbin on a thread of its own, built as a module loaded on first use.
 #pragma once
 
 #include "platform/soundplayer.h"
@@ -9,21 +9,21 @@ class QObject;
 
 namespace platform {
 
-// The real player over Qt Multimedia. All its work happens on a thread of
-// its own: the backend is slow to start, and after a bad file Qt's player
-// blocks for about a second when its source is changed.
-class MultimediaSoundPlayer : public SoundPlayer {
+// The real player over GStreamer's playbin, sound only. All its work happens
+// on a thread of its own: opening an output and stopping a pipeline may take
+// their time, and the window must not wait for them.
+class PlaybinSoundPlayer : public SoundPlayer {
 public:
     // What the player thread last saw, for tests and diagnosis.
     struct Status {
         QString path;          // the file found for the last name, else empty
-        bool playing = false;  // sound is flowing (not merely "playing" after an error)
+        bool playing = false;  // sound is flowing (not merely asked for)
         bool failed = false;   // the file could not be played
         int restarts = 0;      // times the file ran to its end and began again
     };
 
-    MultimediaSoundPlayer();
-    ~MultimediaSoundPlayer() override;
+    PlaybinSoundPlayer();
+    ~PlaybinSoundPlayer() override;
     void play(const QString &fileName) override;
     Status status() const;
 
