@@ -1,9 +1,9 @@
 // Form construction: places, looks, stacking and tab order from the design table.
 #include "form.h"
 #include "controls.h"
+#include "desktop/mediaplayer.h"
 #include "filelists.h"
 #include "pictures.h"
-#include "platform/mediaplayer.h"
 #include "twips.h"
 #include "windowframe.h"
 

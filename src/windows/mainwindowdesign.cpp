@@ -2,10 +2,10 @@
 #include "background.h"
 #include "board/edgebuttons.h"
 #include "colours/colours.h"
+#include "desktop/mediaplayer.h"
 #include "forms/controls.h"
 #include "game/countclock.h"
 #include "mainwindow.h"
-#include "platform/mediaplayer.h"
 #include "questions.h"
 
 namespace ruk {

@@ -2,9 +2,9 @@
 #include "musicwindow.h"
 #include "colours/colours.h"
 #include "currentgame.h"
+#include "desktop/mediaplayer.h"
 #include "desktop/programs.h"
 #include "forms/windowmanager.h"
-#include "platform/mediaplayer.h"
 
 namespace ruk {
 
