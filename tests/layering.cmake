@@ -2,18 +2,24 @@
 # a forbidden include has to fail to compile, an allowed one has to work.
 # Called with COMPILER, INCLUDE_ROOT (the build's include folder) and QT_INCLUDES.
 set(cases
-    "rukrules:platform/form.h:fail"
+    "rukrules:forms/form.h:fail"
+    "rukrules:desktop/timers.h:fail"
     "rukrules:windows/mainwindow.h:fail"
     "rukrules:files/savedgame.h:fail"
     "rukrules:board/board.h:pass"
     "rukrules:game/game.h:pass"
-    "rukfiles:platform/form.h:fail"
+    "rukfiles:forms/form.h:fail"
+    "rukfiles:desktop/timers.h:fail"
     "rukfiles:windows/mainwindow.h:fail"
     "rukfiles:board/board.h:fail"
     "rukfiles:game/game.h:fail"
     "rukfiles:files/savedgame.h:pass"
-    "rukplatform:windows/mainwindow.h:fail"
-    "rukplatform:platform/form.h:pass"
+    "rukdesktop:forms/form.h:fail"
+    "rukdesktop:windows/mainwindow.h:fail"
+    "rukdesktop:desktop/timers.h:pass"
+    "rukforms:windows/mainwindow.h:fail"
+    "rukforms:forms/form.h:pass"
+    "rukforms:desktop/timers.h:pass"
 )
 set(failures 0)
 foreach(case IN LISTS cases)

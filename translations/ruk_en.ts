@@ -416,6 +416,7 @@ If you did really well, you join the top five; if not, your name goes into the l
     </message>
     <message>
         <source>Budiž</source>
+        <extracomment>&quot;So be it&quot;: the button that closes the history, an old-fashioned &quot;OK&quot;.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -671,6 +672,7 @@ never installed.</translation>
     </message>
     <message>
         <source>B a r v a    B o n u s</source>
+        <extracomment>&quot;Barva Bonus&quot; (colour bonus) with its letters spaced out for looks, on a button of its own beside five others that say it plainly; keep the spacing if the button has room.</extracomment>
         <translation>C o l o u r    B o n u s</translation>
     </message>
     <message>
@@ -879,6 +881,7 @@ never installed.</translation>
     </message>
     <message>
         <source>X .................</source>
+        <extracomment>The X count&apos;s caption: the dots lead the eye to the number at its right.</extracomment>
         <translation>X .................</translation>
     </message>
     <message>
@@ -891,6 +894,7 @@ never installed.</translation>
     </message>
     <message>
         <source>O .................</source>
+        <extracomment>The O count&apos;s caption: the dots lead the eye to the number at its right.</extracomment>
         <translation>O .................</translation>
     </message>
     <message>
@@ -1087,6 +1091,7 @@ never installed.</translation>
     </message>
     <message>
         <source>Budiž</source>
+        <extracomment>&quot;So be it&quot;: the only button of an error notice, an old-fashioned &quot;OK&quot;.</extracomment>
         <translation>OK</translation>
     </message>
 </context>
@@ -1102,6 +1107,7 @@ never installed.</translation>
     </message>
     <message>
         <source>Oukej !!</source>
+        <extracomment>The &quot;Ok&quot; button&apos;s tooltip: &quot;Ok&quot; as it is said aloud, spelt the Czech way, cheerfully.</extracomment>
         <translation>Okey-dokey !!</translation>
     </message>
     <message>

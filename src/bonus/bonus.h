@@ -45,6 +45,10 @@ struct BonusEffect {
     int firstCell = 0;        // InvertCells: inclusive cell range
     int lastCell = 0;
     Colour letterColour = 0;  // ColourLetters: the board's new letter colour
+    // On a board of X and O only, the best score the edge buttons reach is the
+    // same after the effect: true of whatever leaves the cells alone, and of the
+    // whole board inverted, which is all nine rows pressed; half of it is no press.
+    bool keepsBestScore = true;
 };
 
 struct BonusRule {

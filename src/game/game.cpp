@@ -1,11 +1,19 @@
 // The game model: every input and tick of the main window, free of any widget.
 #include "game.h"
+#include "countclock.h"
 #include "board/counts.h"
 #include "board/edgebuttons.h"
 
 namespace ruk {
 
-Game::Game(QObject *parent) : QObject(parent) {}
+Game::Game(QObject *parent)
+    : QObject(parent),
+      m_runningXCount(kCountsAtStart.runningXCount),
+      m_xCount(kCountsAtStart.xCount),
+      m_oCount(kCountsAtStart.oCount),
+      m_score(kCountsAtStart.score)
+{
+}
 
 bool Game::countsCurrent() const
 {
@@ -69,9 +77,7 @@ void Game::clickBonus(Bonus bonus)
     m_bonusShown[bonusIndex(bonus)] = false;
     switch (effect.kind) {
     case BonusKind::InvertCells:
-        // The whole board inverted is the same as pressing all nine rows; half of it is no press.
-        cellsChanging(effect.firstCell == 1 && effect.lastCell == kCells);
-        bonusInvert(m_board, effect.firstCell, effect.lastCell);
+        invertCells(effect);
         parts |= GameParts::Cells;
         break;
     case BonusKind::ColourLetters:
@@ -92,9 +98,14 @@ void Game::clickBonus(Bonus bonus)
 
 void Game::clickHiddenInverter()
 {
-    cellsChanging(true);
-    bonusInvert(m_board, 1, kCells);
+    invertCells(bonusRule(Bonus::InvertBoard).effect);
     report(GameParts::Cells);
+}
+
+void Game::invertCells(const BonusEffect &effect)
+{
+    cellsChanging(effect.keepsBestScore);
+    bonusInvert(m_board, effect.firstCell, effect.lastCell);
 }
 
 void Game::load(const Board &board)
@@ -148,24 +159,6 @@ void Game::tickBonusTrigger(Bonus bonus)
     const int count = trigger.count == WatchedCount::X ? m_xCount : m_oCount;
     if (triggerHolds(trigger, count))
         showBonus(bonus);
-}
-
-GameParts Game::readByXCount()
-{
-    return GameParts::Cells;
-}
-
-GameParts Game::readByCountFollow()
-{
-    return GameParts::XCount;
-}
-
-GameParts Game::readByBonusTrigger(Bonus bonus)
-{
-    // Its own button too: once a click hides it, the same count shows it again.
-    const WatchedCount count = bonusRule(bonus).trigger.count;
-    return GameParts(count == WatchedCount::X ? GameParts::XCount : GameParts::OCount)
-           | GameParts::bonus(bonus);
 }
 
 } // namespace ruk

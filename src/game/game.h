@@ -70,7 +70,8 @@ public:
 
     const Board &board() const { return m_board; }
     // The counts as the window shows them, which trail the board: they start
-    // from the designed values and follow the board only as the count timers tick.
+    // from kCountsAtStart and follow the board only as the count timers tick
+    // (countclock.h).
     int runningXCount() const { return m_runningXCount; }
     int xCount() const { return m_xCount; }
     int oCount() const { return m_oCount; }
@@ -97,25 +98,24 @@ public:
     void clickHiddenInverter();
     // Replaces the 81 cell texts, whatever they hold; nothing else changes.
     void load(const Board &board);
-    // Shows a bonus button, as its trigger does.
-    void showBonus(Bonus bonus);
 
-    // One tick per timer: the X count takes in the board, the O count and
-    // the score follow the X count as shown, a bonus trigger looks at its count.
+    // One tick per count timer, run by CountClock in its order: the X count
+    // takes in the board, the O count and the score follow the X count as
+    // shown, a bonus trigger looks at its count.
     void tickXCount();
     void tickCountFollow();
     void tickBonusTrigger(Bonus bonus);
-
-    // What each tick reads: while none of it has changed since the tick last
-    // ran, running it again could change nothing.
-    static GameParts readByXCount();
-    static GameParts readByCountFollow();
-    static GameParts readByBonusTrigger(Bonus bonus);
 
 signals:
     void changed(ruk::GameParts parts);
 
 private:
+    // Tests show a bonus at once rather than wait for its trigger (tests/common/gameseam.h).
+    friend struct GameSeam;
+    // Shows a bonus button; only its trigger does so in play.
+    void showBonus(Bonus bonus);
+    // Inverts cells by an inverting bonus's effect.
+    void invertCells(const BonusEffect &effect);
     void report(GameParts parts);
     // Before the cells change: whether the best score may move with the change.
     void cellsChanging(bool keepsBestOfXAndO);
@@ -125,11 +125,10 @@ private:
     std::optional<BestScore> m_best;
     bool m_bestScoreStale = true;
     bool m_bestOutcomeStale = true;
-    // What the window shows before its count timers first tick.
-    int m_runningXCount = 0;
-    int m_xCount = 1;
-    int m_oCount = 0;
-    int m_score = 0;
+    int m_runningXCount;
+    int m_xCount;
+    int m_oCount;
+    int m_score;
     std::array<bool, kBonusCount> m_bonusShown{};
     Colour m_colour = colours::kLettersAtStart;
     bool m_backgroundTaken = false;

@@ -2,9 +2,9 @@
 #include "aboutwindow.h"
 #include "background.h"
 #include "colours/colours.h"
-#include "platform/messagebox.h"
-#include "platform/programs.h"
-#include "platform/windowmanager.h"
+#include "desktop/programs.h"
+#include "forms/messagebox.h"
+#include "forms/windowmanager.h"
 
 namespace ruk {
 
@@ -98,7 +98,8 @@ AboutWindow::AboutWindow() : Form(design())
     connect(okButton(), &QPushButton::clicked, this,
             [] { platform::WindowManager::instance().close(windowName); });
     connect(sysInfoButton(), &QPushButton::clicked, this, [this] { startSysInfo(this); });
-    addTimer(kBlinkTimer, 750, [this] { blinkCaption(); });
+    addTimer(kBlinkTimer, 750,
+             [this] { setWindowTitle(platform::blinkedText(windowTitle(), caption())); });
 }
 
 void AboutWindow::load()
@@ -121,24 +122,9 @@ QLabel *AboutWindow::icon() const
     return label(kIcon);
 }
 
-QLabel *AboutWindow::artLabel() const
-{
-    return label(kArtLabel);
-}
-
-QLabel *AboutWindow::descriptionLabel() const
-{
-    return label(kDescriptionLabel);
-}
-
 QLabel *AboutWindow::titleLabel() const
 {
     return label(kTitleLabel);
-}
-
-QLabel *AboutWindow::versionLabel() const
-{
-    return label(kVersionLabel);
 }
 
 QLabel *AboutWindow::disclaimerLabel() const
@@ -154,14 +140,6 @@ QLabel *AboutWindow::background() const
 platform::Timer *AboutWindow::blinkTimer() const
 {
     return timer(kBlinkTimer);
-}
-
-void AboutWindow::blinkCaption()
-{
-    if (windowTitle() == caption())
-        setWindowTitle(QStringLiteral(" "));
-    else if (windowTitle() == QStringLiteral(" "))
-        setWindowTitle(caption());
 }
 
 void startSysInfo(QWidget *parent)

@@ -1,7 +1,7 @@
 // The About window, and the start of the system information tool.
 #pragma once
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 namespace ruk {
 
@@ -20,16 +20,10 @@ public:
     QPushButton *okButton() const;
     QPushButton *sysInfoButton() const;
     QLabel *icon() const;
-    QLabel *artLabel() const;
-    QLabel *descriptionLabel() const;
     QLabel *titleLabel() const;
-    QLabel *versionLabel() const;
     QLabel *disclaimerLabel() const;
     QLabel *background() const;
     platform::Timer *blinkTimer() const;
-
-private:
-    void blinkCaption();
 };
 
 // Starts the first installed system information tool, or tells the player

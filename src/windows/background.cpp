@@ -1,9 +1,9 @@
 // Copies of the main window's background: the picture it handed over, while it is open.
 #include "background.h"
 #include "currentgame.h"
-#include "platform/form.h"
-#include "platform/pictures.h"
-#include "platform/windowmanager.h"
+#include "forms/form.h"
+#include "forms/pictures.h"
+#include "forms/windowmanager.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "clockwindow.h"
 #include "colours/colours.h"
 #include "files/clocktext.h"
-#include "platform/windowmanager.h"
+#include "forms/windowmanager.h"
 
 namespace ruk {
 
@@ -77,6 +77,12 @@ ClockWindow::ClockWindow() : Form(design())
     m_date = dateLabel();
     connect(okButton(), &QPushButton::clicked, this,
             [] { platform::WindowManager::instance().close(windowName); });
+    // Timer1 is due every millisecond, but as it follows the seconds of the
+    // clock it wakes only when the shown second may change, or the clock was
+    // set back (platform/timers.h). Nothing else stops it but its window:
+    // closing the clock stops the window's timers (WindowManager::close), the
+    // program's end stops them all, and while a message box waits, the timer
+    // hub drops the ticks that fall due (TimerHub::Hold).
     addTimer(kClockTimer, 1, [this] { tick(); })->followSeconds(now);
 }
 

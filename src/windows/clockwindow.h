@@ -1,7 +1,7 @@
 // The clock: date and time over a starfield, rewritten at every tick.
 #pragma once
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 #include <QDateTime>
 #include <functional>

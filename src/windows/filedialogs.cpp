@@ -4,10 +4,10 @@
 #include "colours/colours.h"
 #include "currentgame.h"
 #include "files/savedgame.h"
+#include "forms/messagebox.h"
+#include "forms/windowmanager.h"
 #include "game/game.h"
 #include "notices.h"
-#include "platform/messagebox.h"
-#include "platform/windowmanager.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -219,6 +219,10 @@ void SaveDialog::confirm(const QString &path)
     QStringList cells;
     for (int cell = 1; cell <= kCells; ++cell)
         cells.append(game->board().mark(cell));
+    // A full disk or any other failed write leaves an earlier file of that name
+    // as it was: saveGame writes through files/pendingfile.*, which puts a file
+    // in place only once it is complete, and gives WriteFailed; the message
+    // then says the disk may be full.
     const SaveStatus status = saveGame(path, cells);
     if (status != SaveStatus::Saved)
         platform::showMessage(this, saveFailure(path, status));
@@ -248,9 +252,9 @@ LoadDialog::LoadDialog() : FileDialog(look()) {}
 
 void LoadDialog::confirm(const QString &path)
 {
-    LoadedGame loaded = loadGame(path);
-    if (loaded.status == LoadStatus::Loaded && loaded.cells.size() != kCells)
-        loaded.status = LoadStatus::Incomplete;
+    // A load is all or nothing: a loaded game holds a text for every cell.
+    static_assert(kSavedCells == kCells);
+    const LoadedGame loaded = loadGame(path);
     switch (loaded.status) {
     case LoadStatus::Loaded:
         if (Game *game = currentGame()) {

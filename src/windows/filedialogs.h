@@ -1,8 +1,8 @@
 // The save and the load dialog: one shape, two sets of texts, two actions.
 #pragma once
 
-#include "platform/filelists.h"
-#include "platform/form.h"
+#include "forms/filelists.h"
+#include "forms/form.h"
 
 #include <QLineEdit>
 

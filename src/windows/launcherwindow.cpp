@@ -2,8 +2,8 @@
 #include "launcherwindow.h"
 #include "background.h"
 #include "colours/colours.h"
-#include "platform/programs.h"
-#include "platform/windowmanager.h"
+#include "desktop/programs.h"
+#include "forms/windowmanager.h"
 #include "textwindows.h"
 
 namespace ruk {
@@ -25,7 +25,8 @@ constexpr int kButtonWidth = 2055;
 
 const std::array<LauncherWindow::ProgramButton, 13> &LauncherWindow::programButtons()
 {
-    // The command lines are those of the old system, letter case and all;
+    // The command lines are Windows ones, letter case and all, as the buttons
+    // always started them;
     // the program start finds what stands in for each one here.
     static const std::array<ProgramButton, 13> buttons{{
         {"Command13", QT_TRANSLATE_NOOP("ruk::LauncherWindow", "Prohlížeč nápovědy"), 600, "winhelp",

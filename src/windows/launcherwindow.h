@@ -1,7 +1,7 @@
 // The program launcher "Kolbar": thirteen buttons that start programs of the system.
 #pragma once
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 #include <QPlainTextEdit>
 #include <array>

@@ -4,22 +4,17 @@
 #include "background.h"
 #include "clockwindow.h"
 #include "filedialogs.h"
+#include "forms/controls.h"
+#include "forms/windowmanager.h"
 #include "launcherwindow.h"
 #include "musicwindow.h"
 #include "namewindow.h"
-#include "platform/controls.h"
-#include "platform/pictures.h"
-#include "platform/twips.h"
-#include "platform/windowmanager.h"
 #include "questions.h"
 #include "textwindows.h"
 
 namespace ruk {
 
 namespace {
-
-// Far enough away that no part of the background can show any more.
-constexpr int kPictureBonusPlace = -50000;
 
 MainWindow *shownMainWindow()
 {
@@ -37,15 +32,11 @@ MainWindow::MainWindow() : Form(design()), m_game(new Game(this))
     platform::readAsNumber(m_score, 1, kCells);
     setMainBackground(background());
     m_announcer = new platform::Announcer(this);
-    connect(m_game, &Game::changed, this, [this](GameParts parts) {
-        render(parts);
-        wakeReaders(parts);
-    });
+    connect(m_game, &Game::changed, this, &MainWindow::render);
     connectEdgeButtons();
     connectWindowButtons();
     connectBonuses();
     addTimers();
-    watchTimers();
     setUpBestScore();
     m_latency = platform::LatencyProbe::createIfAsked(this);
     if (m_latency) {
@@ -90,40 +81,6 @@ void MainWindow::connectBonuses()
     connect(hiddenInverter(), &platform::ClickLabel::clicked, m_game, &Game::clickHiddenInverter);
 }
 
-void MainWindow::watchTimers()
-{
-    // The count and trigger timers sleep until the game reports a change of
-    // what they read: with none of it changed, a tick could change nothing.
-    // The blinking credit line is no part of the game: it ticks on its own.
-    const auto sleepy = [this](platform::Timer *timer, GameParts reads) {
-        timer->watchChanges();
-        m_readers.emplace_back(timer, reads);
-    };
-    sleepy(xCountTimer(), Game::readByXCount());
-    sleepy(countFollowTimer(), Game::readByCountFollow());
-    for (const BonusRule &rule : bonusRules())
-        sleepy(triggerTimer(rule.bonus), Game::readByBonusTrigger(rule.bonus));
-}
-
-void MainWindow::tickXCount()
-{
-    m_game->tickXCount();
-    reportLatency();
-}
-
-void MainWindow::tickCountFollow()
-{
-    m_game->tickCountFollow();
-    reportLatency();
-}
-
-void MainWindow::wakeReaders(GameParts parts)
-{
-    for (const auto &[timer, reads] : m_readers)
-        if (parts.meets(reads))
-            timer->changed();
-}
-
 void MainWindow::render(GameParts parts)
 {
     if (parts.meets(GameParts::Cells))
@@ -139,8 +96,8 @@ void MainWindow::render(GameParts parts)
     if (parts.meets(GameParts::LetterColour))
         for (QLabel *cellLabel : m_cells)
             platform::setForeColour(cellLabel, m_game->letterColour());
-    if (parts.meets(GameParts::Background) && m_game->backgroundTaken())
-        background()->move(platform::twipsPoint(kPictureBonusPlace, kPictureBonusPlace));
+    if (parts.meets(GameParts::Background))
+        background()->setHidden(m_game->backgroundTaken());
     for (const BonusRule &rule : bonusRules())
         if (parts.meets(GameParts::bonus(rule.bonus)))
             showBonus(rule.bonus);
@@ -176,15 +133,6 @@ void MainWindow::reportLatency()
 {
     if (m_latency && m_game->countsCurrent())
         m_latency->shown();
-}
-
-void MainWindow::blinkCreditLine()
-{
-    QLabel *credit = creditLabel();
-    if (credit->text() == creditLine())
-        credit->setText(QStringLiteral(" "));
-    else if (credit->text() == QStringLiteral(" "))
-        credit->setText(creditLine());
 }
 
 void MainWindow::closeRequested()

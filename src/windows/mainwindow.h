@@ -5,10 +5,11 @@
 #include "board/edgebuttons.h"
 #include "bonus/bonus.h"
 #include "currentgame.h"
+#include "desktop/accessibility.h"
+#include "desktop/latencyprobe.h"
+#include "forms/form.h"
+#include "game/countclock.h"
 #include "game/game.h"
-#include "platform/accessibility.h"
-#include "platform/form.h"
-#include "platform/latencyprobe.h"
 
 #include <QKeySequence>
 
@@ -62,8 +63,6 @@ public:
     QLabel *xCountLabel() const { return m_xCount; }
     QLabel *oCountLabel() const { return m_oCount; }
     QLabel *scoreLabel() const { return m_score; }
-    QLabel *xCaptionLabel() const;
-    QLabel *oCaptionLabel() const;
     QLabel *scoreCaptionLabel() const;
     QLabel *creditLabel() const;
     // The invisible spot in the bottom right corner that inverts the whole board.
@@ -81,8 +80,6 @@ public:
     // The game this window shows; it lives and dies with the window.
     Game &game() const { return *m_game; }
     const Board &board() const { return m_game->board(); }
-    // Writes all 81 cells; any text is stored and shown as it is.
-    void setBoard(const Board &board) { m_game->load(board); }
 
     // The best score the arrows can reach, as the score's tooltip says it; solved when asked.
     QString bestScoreText() const;
@@ -103,20 +100,17 @@ private:
     void connectEdgeButtons();
     void connectWindowButtons();
     void connectBonuses();
-    void watchTimers();
 
     void clickEdgeButton(int number);
     void render(GameParts parts);
     void showCells();
     void showBonus(Bonus bonus);
-    void wakeReaders(GameParts parts);
-
-    void tickXCount();
-    void tickCountFollow();
-    void blinkCreditLine();
     void reportLatency();
 
     Game *m_game = nullptr;
+    CountClock *m_countClock = nullptr;
+    // The count clockwork's timers, in its order.
+    std::array<platform::Timer *, kCountTicks> m_countTimers{};
     // The cells and the counts change with every move, so they are looked up
     // once rather than by name each time.
     std::array<QLabel *, kCells> m_cells{};
@@ -124,8 +118,6 @@ private:
     QLabel *m_xCount = nullptr;
     QLabel *m_oCount = nullptr;
     QLabel *m_score = nullptr;
-    // The timers that sleep until something they read has changed.
-    std::vector<std::pair<platform::Timer *, GameParts>> m_readers;
     platform::Announcer *m_announcer = nullptr;
     platform::BlinkingRing *m_hintRing = nullptr;
     // The score label and the controls that lie partly over it.

@@ -1,10 +1,11 @@
 // Main window design table: every control's name, place, size and caption, and its accessor.
-#include "mainwindow.h"
 #include "background.h"
 #include "board/edgebuttons.h"
 #include "colours/colours.h"
-#include "platform/controls.h"
-#include "platform/mediaplayer.h"
+#include "desktop/mediaplayer.h"
+#include "forms/controls.h"
+#include "game/countclock.h"
+#include "mainwindow.h"
 #include "questions.h"
 
 namespace ruk {
@@ -66,16 +67,17 @@ QString edgeButtonName(int number)
     return QStringLiteral("Command") + QString::number(number);
 }
 
+// The right-hand column: the bonus place and the three text buttons under it.
+constexpr int kRightColumnX = 4920;
+constexpr int kRightColumnWidth = 2055;
 // The bonus place: eleven buttons on one spot, the topmost visible one wins.
-constexpr int kBonusX = 4920;
 constexpr int kBonusY = 2280;
-constexpr int kBonusWidth = 2055;
 
-// A bonus button as designed, with the timer that looks out for its bonus.
-struct BonusButtonDesign {
+// A bonus button's look, with the timer that looks out for its bonus.
+struct BonusLook {
     Bonus bonus;
-    QString name;
-    QString triggerTimerName;
+    const char *name;
+    const char *triggerTimerName;
     // Caption and effect are marked for translation here and translated where the
     // buttons are made, so that the table holds no language.
     const char *caption;
@@ -86,81 +88,85 @@ struct BonusButtonDesign {
     std::optional<QRgb> face;
     FontDesign font;
     ButtonStyle style = ButtonStyle::Standard;
-    // Made after the arrow buttons, as designed, where all others come before them.
-    bool afterEdgeButtons = false;
 };
 
-// The bonus buttons in the order they are made: the first lies on top, and
-// the tab order takes them the same way.
-const std::array<BonusButtonDesign, kBonusCount> &bonusButtonDesigns()
+// One row per bonus in the order of the Bonus values, the order of the rules
+// in bonus.cpp, so that bonusLook() finds a row by its place: a bonus's rule
+// (when it shows, what it does) and its look are the rows of the same number.
+// Captions spaced out letter by letter are the design's, and stay so.
+constexpr std::array<BonusLook, kBonusCount> kBonusLooks = {{
+    {.bonus = Bonus::InvertBoard, .name = "Command40", .triggerTimerName = "Timer2",
+     .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Prémie"),
+     .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obrátí všechna pole na desce.")},
+    {.bonus = Bonus::InvertFirstHalf, .name = "Command41", .triggerTimerName = "Timer3",
+     .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Super Bonus"),
+     .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obrátí 41 polí: celé sloupce 1 až 4 "
+                                                    "a horních pět polí sloupce 5."),
+     .font = {kSansSerif, 8.25, true, true}},
+    {.bonus = Bonus::InvertSecondHalf, .name = "Command42", .triggerTimerName = "Timer4",
+     .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Super Bonus č.2"),
+     .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obrátí 40 polí: spodní čtyři pole sloupce 5 "
+                                                    "a celé sloupce 6 až 9."),
+     .font = {kSansSerif, 9.75, true, false, true}},
+    {.bonus = Bonus::CyanLetters, .name = "Command43", .triggerTimerName = "Timer5",
+     .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
+     .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce azurově."),
+     .face = colours::kCyanLettersButtonFace,
+     .font = {kSerif, 12, true, false, true}},
+    {.bonus = Bonus::RedLetters, .name = "Command44", .triggerTimerName = "Timer6",
+     .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
+     .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce červeně."),
+     .face = colours::kRedLettersButtonFace,
+     .font = {kSansSerif, 13.5, false, true, true}, .style = ButtonStyle::Graphical},
+    {.bonus = Bonus::WhiteLetters, .name = "Command45", .triggerTimerName = "Timer7",
+     .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
+     .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce bíle."),
+     .height = 360, .face = colours::kWhiteLettersButtonFace,
+     .font = {kSansSerif, 13.5, true}},
+    {.bonus = Bonus::MagentaLetters, .name = "Command46", .triggerTimerName = "Timer8",
+     .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
+     .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce purpurově."),
+     .face = colours::kMagentaLettersButtonFace,
+     .font = {kSansSerif, 13.5, false, false, true}},
+    {.bonus = Bonus::PinkLetters, .name = "Command47", .triggerTimerName = "Timer9",
+     //: "Barva Bonus" (colour bonus) with its letters spaced out for looks, on a button of its own
+     //: beside five others that say it plainly; keep the spacing if the button has room.
+     .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "B a r v a    B o n u s"),
+     .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce růžově."),
+     .face = colours::kPinkLettersButtonFace,
+     .font = {kSansSerif, 8.25, false, false, true}},
+    {.bonus = Bonus::GreenLetters, .name = "Command48", .triggerTimerName = "Timer10",
+     .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
+     .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce zeleně."),
+     .height = 255, .face = colours::kGreenLettersButtonFace},
+    {.bonus = Bonus::RemoveBackground, .name = "Command49", .triggerTimerName = "Timer11",
+     .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Uni Picture Bonus"),
+     .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Odebere z okna obrázek v pozadí, pozadí zčerná.")},
+}};
+
+constexpr bool looksInBonusOrder()
 {
-    static const std::array<BonusButtonDesign, kBonusCount> designs = {{
-        {.bonus = Bonus::RemoveBackground, .name = QStringLiteral("Command49"),
-         .triggerTimerName = QStringLiteral("Timer11"),
-         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Uni Picture Bonus"),
-         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Odebere z okna obrázek v pozadí, pozadí zčerná.")},
-        {.bonus = Bonus::GreenLetters, .name = QStringLiteral("Command48"),
-         .triggerTimerName = QStringLiteral("Timer10"),
-         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
-         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce zeleně."),
-         .height = 255, .face = colours::kGreenLettersButtonFace},
-        {.bonus = Bonus::PinkLetters, .name = QStringLiteral("Command47"),
-         .triggerTimerName = QStringLiteral("Timer9"),
-         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "B a r v a    B o n u s"),
-         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce růžově."),
-         .face = colours::kPinkLettersButtonFace,
-         .font = {kSansSerif, 8.25, false, false, true}},
-        {.bonus = Bonus::WhiteLetters, .name = QStringLiteral("Command45"),
-         .triggerTimerName = QStringLiteral("Timer7"),
-         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
-         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce bíle."),
-         .height = 360, .face = colours::kWhiteLettersButtonFace,
-         .font = {kSansSerif, 13.5, true}},
-        {.bonus = Bonus::RedLetters, .name = QStringLiteral("Command44"),
-         .triggerTimerName = QStringLiteral("Timer6"),
-         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
-         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce červeně."),
-         .face = colours::kRedLettersButtonFace,
-         .font = {kSansSerif, 13.5, false, true, true}, .style = ButtonStyle::Graphical},
-        {.bonus = Bonus::CyanLetters, .name = QStringLiteral("Command43"),
-         .triggerTimerName = QStringLiteral("Timer5"),
-         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
-         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce azurově."),
-         .face = colours::kCyanLettersButtonFace,
-         .font = {kSerif, 12, true, false, true}},
-        {.bonus = Bonus::InvertSecondHalf, .name = QStringLiteral("Command42"),
-         .triggerTimerName = QStringLiteral("Timer4"),
-         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Super Bonus č.2"),
-         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obrátí 40 polí: spodní čtyři pole sloupce 5 "
-                                                        "a celé sloupce 6 až 9."),
-         .font = {kSansSerif, 9.75, true, false, true}},
-        {.bonus = Bonus::InvertFirstHalf, .name = QStringLiteral("Command41"),
-         .triggerTimerName = QStringLiteral("Timer3"),
-         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Super Bonus"),
-         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obrátí 41 polí: celé sloupce 1 až 4 "
-                                                        "a horních pět polí sloupce 5."),
-         .font = {kSansSerif, 8.25, true, true}},
-        {.bonus = Bonus::InvertBoard, .name = QStringLiteral("Command40"),
-         .triggerTimerName = QStringLiteral("Timer2"),
-         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Prémie"),
-         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obrátí všechna pole na desce.")},
-        {.bonus = Bonus::MagentaLetters, .name = QStringLiteral("Command46"),
-         .triggerTimerName = QStringLiteral("Timer8"),
-         .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
-         .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce purpurově."),
-         .face = colours::kMagentaLettersButtonFace,
-         .font = {kSansSerif, 13.5, false, false, true}, .afterEdgeButtons = true},
-    }};
-    return designs;
+    for (int index = 0; index < kBonusCount; ++index)
+        if (bonusIndex(kBonusLooks[index].bonus) != index)
+            return false;
+    return true;
+}
+static_assert(looksInBonusOrder(), "bonusLook() finds a bonus by its place in the table");
+
+const BonusLook &bonusLook(Bonus bonus)
+{
+    return kBonusLooks[bonusIndex(bonus)];
 }
 
-const BonusButtonDesign &bonusButtonDesign(Bonus bonus)
-{
-    for (const BonusButtonDesign &design : bonusButtonDesigns())
-        if (design.bonus == bonus)
-            return design;
-    Q_UNREACHABLE();
-}
+// The bonus buttons in the order they are made: where two show at once, the
+// one made first lies on top, and the tab order takes them the same way.
+// Magenta's is made only after the arrow buttons, so it lies under every other.
+constexpr std::array<Bonus, kBonusCount - 1> kBonusesBeforeEdgeButtons = {
+    Bonus::RemoveBackground, Bonus::GreenLetters, Bonus::PinkLetters, Bonus::WhiteLetters,
+    Bonus::RedLetters, Bonus::CyanLetters, Bonus::InvertSecondHalf, Bonus::InvertFirstHalf,
+    Bonus::InvertBoard,
+};
+constexpr Bonus kBonusAfterEdgeButtons = Bonus::MagentaLetters;
 
 // A button on the bonus place, hidden until its bonus shows.
 ControlDesign bonusPlaceButton(const QString &name, const QString &caption, const QString &effect,
@@ -168,18 +174,17 @@ ControlDesign bonusPlaceButton(const QString &name, const QString &caption, cons
                                ButtonStyle style = ButtonStyle::Standard)
 {
     return {.kind = Button{.style = style}, .name = name, .caption = caption,
-            .x = kBonusX, .y = kBonusY, .width = kBonusWidth, .height = height, .back = back,
-            .font = font, .visible = false,
+            .x = kRightColumnX, .y = kBonusY, .width = kRightColumnWidth, .height = height,
+            .back = back, .font = font, .visible = false,
             .description = MainWindow::tr("%1 Po použití bonus zmizí.").arg(effect)};
 }
 
-void addBonusButtons(std::vector<ControlDesign> &controls, bool afterEdgeButtons)
+ControlDesign bonusButtonDesign(Bonus bonus)
 {
-    for (const BonusButtonDesign &bonus : bonusButtonDesigns())
-        if (bonus.afterEdgeButtons == afterEdgeButtons)
-            controls.push_back(bonusPlaceButton(bonus.name, MainWindow::tr(bonus.caption),
-                                                MainWindow::tr(bonus.effect), bonus.height,
-                                                bonus.face, bonus.font, bonus.style));
+    const BonusLook &look = bonusLook(bonus);
+    return bonusPlaceButton(QLatin1String(look.name), MainWindow::tr(look.caption),
+                            MainWindow::tr(look.effect), look.height, look.face, look.font,
+                            look.style);
 }
 
 // What a screen reader calls an arrow button: the line it inverts, and for a
@@ -244,7 +249,8 @@ ControlDesign textButton(const QString &name, const QString &caption, int y,
                          const QString &description)
 {
     return {.kind = Button{}, .name = name, .caption = caption,
-            .x = 4920, .y = y, .width = 2055, .height = 375, .description = description};
+            .x = kRightColumnX, .y = y, .width = kRightColumnWidth, .height = 375,
+            .description = description};
 }
 
 ControlDesign pictureButton(const QString &name, const QString &caption, int x, int y, const char *picture,
@@ -318,25 +324,27 @@ ControlDesign countLabel(const QString &name, const QString &caption, int x, int
 void addLabelsAndPictures(std::vector<ControlDesign> &controls)
 {
     addCells(controls, Board::initial());
-    controls.push_back(countLabel(kRunningXCountLabel, QStringLiteral("0"), 1320, 1440, 495, 375,
+    controls.push_back(countLabel(kRunningXCountLabel, numberText(kCountsAtStart.runningXCount), 1320, 1440, 495, 375,
                                   colours::kRunningXCount,
                                   MainWindow::tr("Mezisoučet při počítání X, schovaný pod "
                                                  "tlačítky se šipkami.")));
+    //: The X count's caption: the dots lead the eye to the number at its right.
     controls.push_back(countLabel(kXCaptionLabel, MainWindow::tr("X ................."), 4680, 1440, 1695, 255,
                                   colours::kCountCaptions, MainWindow::tr("Popisek počtu X.")));
     // The counts are named for what they count; their caption is read as the value.
-    controls.push_back(countLabel(kXCountLabel, QStringLiteral("1"), 6000, 1440, 255, 255, colours::kXCount,
+    controls.push_back(countLabel(kXCountLabel, numberText(kCountsAtStart.xCount), 6000, 1440, 255, 255, colours::kXCount,
                                   MainWindow::tr("Kolik polí na desce ukazuje X."),
                                   MainWindow::xCountName()));
+    //: The O count's caption: the dots lead the eye to the number at its right.
     controls.push_back(countLabel(kOCaptionLabel, MainWindow::tr("O ................."), 4680, 1800, 1695, 255,
                                   colours::kCountCaptions, MainWindow::tr("Popisek počtu O.")));
-    controls.push_back(countLabel(kOCountLabel, QStringLiteral("0"), 6000, 1800, 735, 255, colours::kOCount,
+    controls.push_back(countLabel(kOCountLabel, numberText(kCountsAtStart.oCount), 6000, 1800, 735, 255, colours::kOCount,
                                   MainWindow::tr("Kolik polí na desce neukazuje X."),
                                   MainWindow::oCountName()));
     controls.push_back(countLabel(kScoreCaptionLabel, MainWindow::tr("Body:"), 6600, 1440, 735, 615,
                                   colours::kCountCaptions,
                                   MainWindow::tr("Popisek bodů.")));
-    controls.push_back(countLabel(kScoreLabel, QStringLiteral("0"), 6600, 1800, 735, 375, colours::kScore,
+    controls.push_back(countLabel(kScoreLabel, numberText(kCountsAtStart.score), 6600, 1800, 735, 375, colours::kScore,
                                   MainWindow::tr("Počet X mínus počet O, nejméně však 1."),
                                   MainWindow::scoreName()));
     // Named once for good, so a reader does not hear the blinking.
@@ -369,8 +377,9 @@ std::vector<QString> tabOrder()
     order.insert(order.end(), {kQuitButton, kNewGameButton, kLoadButton, kSaveButton, kClockButton,
                                kLauncherButton, kHistoryButton, kAboutButton});
     // Whichever bonus shows takes its turn where it stands, just above "Nápověda".
-    for (const BonusButtonDesign &bonus : bonusButtonDesigns())
-        order.push_back(bonus.name);
+    for (Bonus bonus : kBonusesBeforeEdgeButtons)
+        order.push_back(QLatin1String(bonusLook(bonus).name));
+    order.push_back(QLatin1String(bonusLook(kBonusAfterEdgeButtons).name));
     order.insert(order.end(), {kHelpButton, kMusicButton, kFinishButton});
     for (int number = 0; number < kEdgeButtons; ++number)
         order.push_back(edgeButtonName(number));
@@ -395,9 +404,10 @@ platform::FormDesign MainWindow::design()
                               .back = colours::kMainWindowBack,
                               .x = 2205, .y = 1260, .width = 7455, .height = 5985,
                               .controlBox = false, .minButton = false, .maxButton = false};
-    addBonusButtons(form.controls, false);
+    for (Bonus bonus : kBonusesBeforeEdgeButtons)
+        form.controls.push_back(bonusButtonDesign(bonus));
     addEdgeButtons(form.controls);
-    addBonusButtons(form.controls, true);
+    form.controls.push_back(bonusButtonDesign(kBonusAfterEdgeButtons));
     addBonusPlace(form.controls);
     addWindowButtons(form.controls);
     // Far above the window: only its sound is ever noticed.
@@ -450,7 +460,7 @@ QPushButton *MainWindow::edgeButton(int number) const
 
 QPushButton *MainWindow::bonusButton(Bonus bonus) const
 {
-    return button(bonusButtonDesign(bonus).name);
+    return button(QLatin1String(bonusLook(bonus).name));
 }
 
 QPushButton *MainWindow::bonusPlace() const
@@ -513,16 +523,6 @@ QPushButton *MainWindow::quitButton() const
     return button(kQuitButton);
 }
 
-QLabel *MainWindow::xCaptionLabel() const
-{
-    return label(kXCaptionLabel);
-}
-
-QLabel *MainWindow::oCaptionLabel() const
-{
-    return label(kOCaptionLabel);
-}
-
 QLabel *MainWindow::scoreCaptionLabel() const
 {
     return label(kScoreCaptionLabel);
@@ -553,30 +553,60 @@ platform::MediaPlayerControl *MainWindow::musicPlayer() const
     return controlAs<platform::MediaPlayerControl>(kMusicPlayer);
 }
 
-// The timers as designed: name, interval and what each tick does.
+namespace {
+// The design's name for each timer of the count clockwork, in its order.
+QString countTimerName(int tick)
+{
+    const CountTick &row = CountClock::ticks().at(tick);
+    switch (row.kind) {
+    case CountTick::Kind::XCount:
+        return kXCountTimer;
+    case CountTick::Kind::CountFollow:
+        return kCountFollowTimer;
+    case CountTick::Kind::BonusTrigger:
+        break;
+    }
+    return QLatin1String(bonusLook(row.bonus).triggerTimerName);
+}
+} // namespace
+
+// The count clockwork's timers under their design names, each forwarding its
+// ticks and woken when the game changes what it reads; the credit line's blink
+// is no part of the game and ticks on its own.
 void MainWindow::addTimers()
 {
-    addTimer(kXCountTimer, 1, [this] { tickXCount(); });
-    addTimer(kCountFollowTimer, 1, [this] { tickCountFollow(); });
-    for (const BonusRule &rule : bonusRules())
-        addTimer(bonusButtonDesign(rule.bonus).triggerTimerName, rule.trigger.intervalMs,
-                 [game = m_game, bonus = rule.bonus] { game->tickBonusTrigger(bonus); });
-    addTimer(kBlinkTimer, 1000, [this] { blinkCreditLine(); });
+    m_countClock = new CountClock(m_game, m_game);
+    for (int tick = 0; tick < kCountTicks; ++tick) {
+        const bool movesCounts = CountClock::ticks()[tick].kind != CountTick::Kind::BonusTrigger;
+        platform::Timer *countTimer = addTimer(countTimerName(tick), CountClock::ticks()[tick].intervalMs,
+                                               [this, tick, movesCounts] {
+                                                   m_countClock->run(tick);
+                                                   if (movesCounts)
+                                                       reportLatency();
+                                               });
+        countTimer->watchChanges();
+        m_countTimers[tick] = countTimer;
+    }
+    connect(m_countClock, &CountClock::woken, this, [this](int tick) { m_countTimers[tick]->changed(); });
+    addTimer(kBlinkTimer, 1000, [this] {
+        QLabel *credit = creditLabel();
+        credit->setText(platform::blinkedText(credit->text(), creditLine()));
+    });
 }
 
 platform::Timer *MainWindow::xCountTimer() const
 {
-    return timer(kXCountTimer);
+    return m_countTimers[CountClock::kXCountTick];
 }
 
 platform::Timer *MainWindow::countFollowTimer() const
 {
-    return timer(kCountFollowTimer);
+    return m_countTimers[CountClock::kCountFollowTick];
 }
 
 platform::Timer *MainWindow::triggerTimer(Bonus bonus) const
 {
-    return timer(bonusButtonDesign(bonus).triggerTimerName);
+    return m_countTimers[CountClock::triggerTick(bonus)];
 }
 
 platform::Timer *MainWindow::blinkTimer() const

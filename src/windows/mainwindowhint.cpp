@@ -1,6 +1,6 @@
 // The main window's best score: the score's tooltip and description, and the hint on Ctrl+H.
+#include "forms/blinkingring.h"
 #include "mainwindow.h"
-#include "platform/blinkingring.h"
 
 #include <QHelpEvent>
 #include <QShortcut>

@@ -2,9 +2,9 @@
 #include "musicwindow.h"
 #include "colours/colours.h"
 #include "currentgame.h"
-#include "platform/mediaplayer.h"
-#include "platform/programs.h"
-#include "platform/windowmanager.h"
+#include "desktop/mediaplayer.h"
+#include "desktop/programs.h"
+#include "forms/windowmanager.h"
 
 namespace ruk {
 

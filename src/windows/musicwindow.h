@@ -1,7 +1,7 @@
 // The music window: one of four tracks or none, and the volume control.
 #pragma once
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -2,8 +2,8 @@
 #include "namewindow.h"
 #include "currentgame.h"
 #include "files/scores.h"
+#include "forms/windowmanager.h"
 #include "game/game.h"
-#include "platform/windowmanager.h"
 #include "topfivewindow.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // Name entry after "Finish": files the score under the name and shows the five best.
 #pragma once
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 #include <QLineEdit>
 

@@ -2,8 +2,8 @@
 #include "notices.h"
 #include "colours/colours.h"
 #include "currentgame.h"
+#include "forms/windowmanager.h"
 #include "otherswindow.h"
-#include "platform/windowmanager.h"
 
 namespace ruk {
 
@@ -27,8 +27,9 @@ platform::FormDesign Notice::design(const NoticeLook &look)
                               .height = 1155, .inTaskbar = false,
                               .controlBox = false, .minButton = false, .maxButton = false};
     form.controls = {
-        {.kind = Button{}, .name = kOkButton, .caption = tr("Budiž"),
-         .x = 240, .y = 840, .width = 1815, .height = 255, .description = look.okDescription},
+        {.kind = Button{}, .name = kOkButton,
+         //: "So be it": the only button of an error notice, an old-fashioned "OK".
+         .caption = tr("Budiž"), .x = 240, .y = 840, .width = 1815, .height = 255, .description = look.okDescription},
         {.kind = Picture{.picture = look.icon}, .name = kIcon, .x = 120, .y = 120, .width = 480,
          .height = 480, .accessibleName = look.iconName, .description = look.iconDescription},
         {.kind = Label{}, .name = kMessageLabel, .caption = look.message, .x = 720, .y = 120,

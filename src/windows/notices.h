@@ -1,7 +1,7 @@
 // The two notices with one "Budiž": a saved game that would not load, and the end of the others list.
 #pragma once
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 namespace ruk {
 

@@ -2,8 +2,8 @@
 #include "otherswindow.h"
 #include "colours/colours.h"
 #include "files/scores.h"
+#include "forms/windowmanager.h"
 #include "notices.h"
-#include "platform/windowmanager.h"
 
 namespace ruk {
 
@@ -28,6 +28,7 @@ platform::FormDesign OthersWindow::design()
                               .border = platform::FormBorder::Sizable, .controlBox = false};
     form.controls = {
         {.kind = Button{}, .name = kOkButton, .caption = tr("Ok"),
+         //: The "Ok" button's tooltip: "Ok" as it is said aloud, spelt the Czech way, cheerfully.
          .x = 1680, .y = 720, .width = 1095, .height = 375, .tooltip = tr("Oukej !!"),
          .description = tr("Zavře okno s ostatními hráči.")},
         {.kind = Button{}, .name = kNextButton, .caption = tr("Další"),

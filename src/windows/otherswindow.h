@@ -1,7 +1,7 @@
 // The others browser: pages through the names that took no place, one a click.
 #pragma once
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 namespace ruk {
 

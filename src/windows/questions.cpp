@@ -2,7 +2,7 @@
 #include "questions.h"
 #include "colours/colours.h"
 #include "currentgame.h"
-#include "platform/windowmanager.h"
+#include "forms/windowmanager.h"
 
 namespace ruk {
 

@@ -1,7 +1,7 @@
 // The two yes-or-no questions: before a new game and before quitting.
 #pragma once
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 namespace ruk {
 

@@ -3,7 +3,7 @@
 #include "background.h"
 #include "colours/colours.h"
 #include "currentgame.h"
-#include "platform/windowmanager.h"
+#include "forms/windowmanager.h"
 
 namespace ruk {
 
@@ -50,7 +50,7 @@ platform::FormDesign TextWindow::design(const TextWindowLook &look)
                              .description = look.textDescription};
     // A heading is listed before the picture, so it lies above the copied
     // background and stays readable; every other control does anyway. The
-    // order of the rest is as each window was designed.
+    // rest keep their tables' order, which decides what lies above what.
     if (look.heading.isEmpty()) {
         form.controls = {button, text};
     } else {
@@ -194,6 +194,7 @@ TextWindowLook HistoryWindow::look()
         .textTooltip = tr("Zde je text, kde se dozvíte něco o historii programu."),
         .textName = tr("Historie programu"),
         .textDescription = tr("Text o verzích programu a o tom, co která přinesla."),
+        //: "So be it": the button that closes the history, an old-fashioned "OK".
         .buttonCaption = tr("Budiž"),
         .buttonX = 480,
         .buttonY = 3120,

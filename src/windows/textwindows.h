@@ -1,7 +1,7 @@
 // Help and history: a text box to read over the main window's background, and a button to close.
 #pragma once
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 #include <QPlainTextEdit>
 

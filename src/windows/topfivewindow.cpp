@@ -3,8 +3,8 @@
 #include "background.h"
 #include "colours/colours.h"
 #include "files/scores.h"
+#include "forms/windowmanager.h"
 #include "otherswindow.h"
-#include "platform/windowmanager.h"
 
 namespace ruk {
 

@@ -1,7 +1,7 @@
 // The five best results, read from the place files when the window is created.
 #pragma once
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 namespace ruk {
 

@@ -2,6 +2,8 @@
 #include "board/bestscore.h"
 #include "board/counts.h"
 #include "board/edgebuttons.h"
+#include "common/gameseam.h"
+#include "game/countclock.h"
 #include "game/game.h"
 
 #include <QTest>
@@ -37,24 +39,20 @@ Bonuses bonusesShown(const Game &game)
     return bonuses;
 }
 
-// The window's count and trigger timers on a virtual clock, in milliseconds
-// since the game began. Timers due together run in the order the window makes
-// them. Polling, every tick runs; sleeping, a tick runs only while what it
-// reads has changed since it last ran, or within two quiet ticks after that,
-// as the window's timers do.
+// The game's count clockwork on a virtual clock, in milliseconds since the
+// game began, with timers that run its ticks as the window's do: the N-th tick
+// of each comes N intervals in, and ticks due together run in the clockwork's
+// order. Polling, every tick runs; sleeping, a tick runs only once the
+// clockwork has woken it since it last ran, or within two quiet ticks after
+// that.
 class Clock {
 public:
-    explicit Clock(Game &game, bool sleeping = false) : m_game(game), m_sleeping(sleeping)
+    explicit Clock(Game &game, bool sleeping = false) : m_counts(&game), m_sleeping(sleeping)
     {
-        m_timers.push_back({1, Game::readByXCount(), [&game] { game.tickXCount(); }});
-        m_timers.push_back({1, Game::readByCountFollow(), [&game] { game.tickCountFollow(); }});
-        for (const BonusRule &rule : bonusRules())
-            m_timers.push_back({rule.trigger.intervalMs, Game::readByBonusTrigger(rule.bonus),
-                                [&game, bonus = rule.bonus] { game.tickBonusTrigger(bonus); }});
-        QObject::connect(&game, &Game::changed, &game, [this](GameParts parts) {
-            for (Timer &timer : m_timers)
-                timer.changed = timer.changed || parts.meets(timer.reads);
-        });
+        for (const CountTick &tick : CountClock::ticks())
+            m_timers.push_back({tick.intervalMs});
+        QObject::connect(&m_counts, &CountClock::woken, &game,
+                         [this](int tick) { m_timers[tick].changed = true; });
     }
 
     qint64 now() const { return m_now; }
@@ -64,9 +62,9 @@ public:
     {
         for (const qint64 end = m_now + ms; m_now < end;) {
             ++m_now;
-            for (Timer &timer : m_timers)
-                if (m_now % timer.interval == 0)
-                    serve(timer);
+            for (int tick = 0; tick < kCountTicks; ++tick)
+                if (m_now % m_timers[tick].interval == 0)
+                    serve(tick);
         }
     }
 
@@ -76,23 +74,22 @@ public:
 private:
     struct Timer {
         qint64 interval;
-        GameParts reads;
-        std::function<void()> tick;
         bool changed = true; // the first tick always runs
         int quietTicks = 0;
     };
 
-    void serve(Timer &timer)
+    void serve(int tick)
     {
+        Timer &timer = m_timers[tick];
         if (m_sleeping && !timer.changed && timer.quietTicks >= 2)
             return;
         timer.quietTicks = timer.changed ? 0 : timer.quietTicks + 1;
         timer.changed = false;
         ++m_ticksRun;
-        timer.tick();
+        m_counts.run(tick);
     }
 
-    Game &m_game;
+    CountClock m_counts;
     bool m_sleeping;
     std::vector<Timer> m_timers;
     qint64 m_now = 0;
@@ -187,7 +184,7 @@ void TestGame::oneXCountTickThenOneCountFollowTick()
     if (handler == QLatin1String("edge button")) {
         game->clickEdgeButton(15);
     } else if (handler == QLatin1String("bonus button")) {
-        game->showBonus(Bonus::InvertFirstHalf);
+        showBonusNow(*game, Bonus::InvertFirstHalf);
         reports.clear();
         game->clickBonus(Bonus::InvertFirstHalf);
     } else if (handler == QLatin1String("hidden inverter")) {
@@ -207,8 +204,8 @@ void TestGame::oneXCountTickThenOneCountFollowTick()
     QCOMPARE(shown(*game), old);
     // The change wakes the X count, and nothing else reads the cells.
     QCOMPARE(reports.size(), 1);
-    QVERIFY(reports.first().meets(Game::readByXCount()));
-    QVERIFY(!reports.first().meets(Game::readByCountFollow()));
+    QVERIFY(reports.first().meets(CountClock::ticks()[CountClock::kXCountTick].reads));
+    QVERIFY(!reports.first().meets(CountClock::ticks()[CountClock::kCountFollowTick].reads));
 
     const int x = game->board().xCount();
     const QList<int> fresh{x, oCountFor(x), scoreFor(x)};
@@ -218,7 +215,7 @@ void TestGame::oneXCountTickThenOneCountFollowTick()
     QCOMPARE(shown(*game), (QList<int>{fresh[0], old[1], old[2]}));
     QCOMPARE(game->runningXCount(), x);
     QCOMPARE(reports.size(), 1);
-    QVERIFY(reports.first().meets(Game::readByCountFollow()));
+    QVERIFY(reports.first().meets(CountClock::ticks()[CountClock::kCountFollowTick].reads));
     game->tickCountFollow();
     QCOMPARE(shown(*game), fresh);
     QVERIFY(game->countsCurrent());
@@ -361,15 +358,15 @@ void TestGame::onlyAShownBonusActs()
 void TestGame::invertingBonusesAgree()
 {
     Game game;
-    game.showBonus(Bonus::InvertFirstHalf);
-    game.showBonus(Bonus::InvertSecondHalf);
+    showBonusNow(game, Bonus::InvertFirstHalf);
+    showBonusNow(game, Bonus::InvertSecondHalf);
     game.clickBonus(Bonus::InvertFirstHalf);
     game.clickBonus(Bonus::InvertSecondHalf);
     const Board halves = game.board();
     QVERIFY(halves != Board());
 
     game.load(Board());
-    game.showBonus(Bonus::InvertBoard);
+    showBonusNow(game, Bonus::InvertBoard);
     game.clickBonus(Bonus::InvertBoard);
     QCOMPARE(game.board(), halves);
 
@@ -413,8 +410,8 @@ void TestGame::colourBonuses()
     Clock clock(game);
     clock.advance(1);
     const QList<int> counts = shown(game);
-    game.showBonus(bonus);
-    game.showBonus(Bonus::RemoveBackground);
+    showBonusNow(game, bonus);
+    showBonusNow(game, Bonus::RemoveBackground);
     GameParts reported;
     connect(&game, &Game::changed, &game, [&reported](GameParts parts) { reported |= parts; });
     game.clickBonus(bonus);
@@ -429,7 +426,7 @@ void TestGame::colourBonuses()
     game.clickHiddenInverter();
     QCOMPARE(game.letterColour(), colour);
     const Bonus other = bonus == Bonus::GreenLetters ? Bonus::CyanLetters : Bonus::GreenLetters;
-    game.showBonus(other);
+    showBonusNow(game, other);
     game.clickBonus(other);
     QCOMPARE(game.letterColour(), other == Bonus::GreenLetters ? 0xFF00FF00u : 0xFF00FFFFu);
 }
@@ -437,7 +434,7 @@ void TestGame::colourBonuses()
 void TestGame::pictureBonus()
 {
     Game game;
-    game.showBonus(Bonus::RemoveBackground);
+    showBonusNow(game, Bonus::RemoveBackground);
     game.clickBonus(Bonus::RemoveBackground);
     QVERIFY(game.backgroundTaken());
     QVERIFY(!game.bonusShown(Bonus::RemoveBackground));
@@ -445,7 +442,7 @@ void TestGame::pictureBonus()
     game.clickHiddenInverter();
     QCOMPARE(game.board().mark(1), kMarkO);
     // A second use changes nothing more but hides the button.
-    game.showBonus(Bonus::RemoveBackground);
+    showBonusNow(game, Bonus::RemoveBackground);
     GameParts reported;
     connect(&game, &Game::changed, &game, [&reported](GameParts parts) { reported |= parts; });
     game.clickBonus(Bonus::RemoveBackground);
@@ -457,7 +454,7 @@ void TestGame::loadChangesOnlyTheCells()
 {
     Game game;
     for (Bonus bonus : {Bonus::RedLetters, Bonus::RemoveBackground, Bonus::InvertFirstHalf})
-        game.showBonus(bonus);
+        showBonusNow(game, bonus);
     game.clickBonus(Bonus::RedLetters);
     game.clickBonus(Bonus::RemoveBackground);
     Board saved = boardWithXCount(60);
@@ -543,7 +540,7 @@ void TestGame::bestScoreFollowsTheBoard()
         } else if (roll < 8) {
             const Bonus inverters[] = {Bonus::InvertBoard, Bonus::InvertFirstHalf, Bonus::InvertSecondHalf};
             const Bonus bonus = inverters[random() % 3];
-            game.showBonus(bonus);
+            showBonusNow(game, bonus);
             game.clickBonus(bonus);
         } else {
             game.load(loads[random() % 3]);

@@ -2,15 +2,17 @@
 #pragma once
 
 #include "board/board.h"
+#include "common/gameseam.h"
 #include "common/scratchdir.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/gamestyle.h"
-#include "platform/form.h"
-#include "platform/mediaplayer.h"
-#include "platform/timers.h"
-#include "platform/twips.h"
-#include "platform/windowmanager.h"
+#include "common/testclock.h"
+#include "desktop/mediaplayer.h"
+#include "desktop/timers.h"
+#include "forms/controls.h"
+#include "forms/fonts.h"
+#include "forms/form.h"
+#include "forms/gamestyle.h"
+#include "forms/twips.h"
+#include "forms/windowmanager.h"
 #include "windows/aboutwindow.h"
 #include "windows/clockwindow.h"
 #include "windows/filedialogs.h"
@@ -33,7 +35,7 @@
 
 namespace gametest {
 
-inline platform::TimerHub &timers() { return platform::TimerHub::instance(); }
+inline platform::TestClock &timers() { return platform::TestClock::instance(); }
 inline platform::WindowManager &windows() { return platform::WindowManager::instance(); }
 
 // Exit codes the quit question asked for, instead of leaving the event loop.

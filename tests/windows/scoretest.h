@@ -49,7 +49,7 @@ inline ruk::MainWindow *mainWithScore(int score)
 {
     ruk::MainWindow *main = gametest::showMain();
     // Score = X - O with X + O = 81, so X = (81 + score) / 2 for odd scores.
-    main->setBoard(gametest::boardWithXCount((ruk::kCells + score) / 2));
+    main->game().load(gametest::boardWithXCount((ruk::kCells + score) / 2));
     gametest::timers().advance(1);
     return main;
 }

@@ -153,7 +153,7 @@ void TestAccessibility::bonusIsAnnouncedWhenItAppears()
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
     ShowCounter said(announcer);
 
-    form->setBoard(boardWithXCount(19)); // "Prémie" shows at its trigger's next tick
+    form->game().load(boardWithXCount(19)); // "Prémie" shows at its trigger's next tick
     timers().advance(3);
     QVERIFY(form->bonusButton(Bonus::InvertBoard)->isVisible());
     QCOMPARE(said.shows, 1);
@@ -167,7 +167,7 @@ void TestAccessibility::bonusIsAnnouncedWhenItAppears()
 
     // Used, then won again: said again.
     click(form->bonusButton(Bonus::InvertBoard));
-    form->setBoard(boardWithXCount(19));
+    form->game().load(boardWithXCount(19));
     timers().advance(3);
     QCOMPARE(said.shows, 2);
 }

@@ -53,7 +53,7 @@ void TestBonusWindow::topmostVisibleTakesTheClick()
     MainWindow *form = showMain();
     for (ruk::Bonus bonus : {Bonus::MagentaLetters, Bonus::InvertBoard, Bonus::CyanLetters,
                              Bonus::RemoveBackground})
-        form->game().showBonus(bonus);
+        showBonusNow(form->game(), bonus);
     const QPushButton *order[] = {form->bonusButton(Bonus::RemoveBackground),
                                   form->bonusButton(Bonus::CyanLetters),
                                   form->bonusButton(Bonus::InvertBoard),
@@ -68,10 +68,10 @@ void TestBonusWindow::topmostVisibleTakesTheClick()
 void TestBonusWindow::greenButtonLeavesAStrip()
 {
     MainWindow *form = showMain();
-    form->game().showBonus(Bonus::GreenLetters);
+    showBonusNow(form->game(), Bonus::GreenLetters);
     const int stripY = kBonusTopY + 255 + 60;
     QCOMPARE(form->childAt(platform::twipsPoint(kBonusCentreX, stripY)), form->bonusPlace());
-    form->game().showBonus(Bonus::RedLetters);
+    showBonusNow(form->game(), Bonus::RedLetters);
     QCOMPARE(clickAtTwips(form, kBonusCentreX, stripY), form->bonusButton(Bonus::RedLetters));
     QVERIFY(shown(form, Bonus::GreenLetters));
     QCOMPARE(letterColour(form->cell(1)), QColor(Qt::red));
@@ -122,8 +122,8 @@ void TestBonusWindow::colourBonuses()
     MainWindow *form = showMain();
     timers().advance(1);
     const QColor scoreColour = letterColour(form->scoreLabel());
-    form->game().showBonus(bonus);
-    form->game().showBonus(Bonus::RemoveBackground);
+    showBonusNow(form->game(), bonus);
+    showBonusNow(form->game(), Bonus::RemoveBackground);
     click(form->bonusButton(bonus));
     QVERIFY(!shown(form, bonus));
     QVERIFY(shown(form, Bonus::RemoveBackground)); // only the clicked one hides
@@ -137,9 +137,9 @@ void TestBonusWindow::colourBonuses()
 void TestBonusWindow::pictureBonus()
 {
     MainWindow *form = showMain();
-    form->game().showBonus(Bonus::RemoveBackground);
+    showBonusNow(form->game(), Bonus::RemoveBackground);
     click(form->bonusButton(Bonus::RemoveBackground));
-    QCOMPARE(form->background()->pos(), QPoint(-3333, -3333));
+    QVERIFY(form->background()->isHidden());
     QVERIFY(!form->background()->pixmap().isNull());
     // The bottom-right corner now shows the black window, and still inverts the board.
     QWidget *corner = clickAtTwips(form, 7400, 5700);

@@ -281,7 +281,7 @@ void TestContrast::boardInEveryLetterColour()
     for (const ruk::BonusRule &rule : ruk::bonusRules()) {
         if (rule.effect.kind != ruk::BonusKind::ColourLetters)
             continue;
-        form->game().showBonus(rule.bonus);
+        showBonusNow(form->game(), rule.bonus);
         form->bonusButton(rule.bonus)->click();
         QCOMPARE(letterColour(form->cell(1)).rgba(), rule.effect.letterColour);
         check(QColor::fromRgba(rule.effect.letterColour).name() + QStringLiteral(" letters"));

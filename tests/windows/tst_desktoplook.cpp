@@ -1,7 +1,7 @@
 // Nothing the player sees comes from the desktop: no desktop theme loaded, and every window, a message box and a tip drawn alike on any desktop.
+#include "forms/messagebox.h"
+#include "forms/pictures.h"
 #include "gametest.h"
-#include "platform/messagebox.h"
-#include "platform/pictures.h"
 
 #include <QDir>
 #include <QFile>

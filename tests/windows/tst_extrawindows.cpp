@@ -63,9 +63,9 @@ void TestExtraWindows::backgroundSurvivesPictureBonus()
     QFETCH(QPoint, place);
     ruk::MainWindow *main = showMain();
     const QImage background = main->background()->pixmap().toImage();
-    main->game().showBonus(Bonus::RemoveBackground);
+    showBonusNow(main->game(), Bonus::RemoveBackground);
     click(main->bonusButton(Bonus::RemoveBackground));
-    QVERIFY(!main->rect().intersects(main->background()->geometry()));
+    QVERIFY(main->background()->isHidden());
 
     platform::Form *form = windows().show(window);
     auto *copy = qobject_cast<QLabel *>(picture(form));

@@ -1,9 +1,9 @@
 // Help, history and About windows: designs, keys, the blinking caption and the notice's lines.
+#include "desktop/programs.h"
+#include "forms/messagebox.h"
 #include "gametest.h"
-#include "platform/messagebox.h"
-#include "platform/programs.h"
-#include "windows/textwindows.h"
 #include "windows/aboutwindow.h"
+#include "windows/textwindows.h"
 
 #include <QPlainTextEdit>
 #include <QTextLayout>

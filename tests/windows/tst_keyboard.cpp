@@ -3,7 +3,7 @@
 #include "gametest.h"
 
 #include "board/bestscore.h"
-#include "platform/blinkingring.h"
+#include "forms/blinkingring.h"
 
 #include <QImage>
 #include <set>
@@ -101,9 +101,9 @@ void TestKeyboard::tabReachesEveryButton()
     testfiles::ScratchDirectory scratch;
     MainWindow *main = showMain();
     // Two bonuses on show, one above the other: both take their turn.
-    main->setBoard(boardWithXCount(19));
+    main->game().load(boardWithXCount(19));
     timers().advance(3);
-    main->game().showBonus(Bonus::RemoveBackground);
+    showBonusNow(main->game(), Bonus::RemoveBackground);
     QVERIFY(main->bonusButton(Bonus::InvertBoard)->isVisible());
 
     platform::Form *form = windows().show(window);

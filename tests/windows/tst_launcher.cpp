@@ -1,7 +1,7 @@
 // Program launcher: its buttons, the command lines they start, and a failure that changes nothing.
 #include "designnames.h"
+#include "desktop/programs.h"
 #include "gametest.h"
-#include "platform/programs.h"
 #include "windows/launcherwindow.h"
 
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
 // Main window: design, edge buttons, counts and the buttons that open windows.
-#include "gametest.h"
 #include "board/bestscore.h"
 #include "board/edgebuttons.h"
 #include "files/savedgame.h"
-#include "platform/blinkingring.h"
+#include "forms/blinkingring.h"
+#include "gametest.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -219,7 +219,7 @@ void TestMainWindow::inputsReachTheGame()
     if (handler == QLatin1String("edge button")) {
         click(main->edgeButton(15));
     } else if (handler == QLatin1String("bonus button")) {
-        main->game().showBonus(Bonus::InvertFirstHalf);
+        showBonusNow(main->game(), Bonus::InvertFirstHalf);
         click(main->bonusButton(Bonus::InvertFirstHalf));
         QVERIFY(!main->game().bonusShown(Bonus::InvertFirstHalf));
     } else if (handler == QLatin1String("hidden inverter")) {
@@ -272,8 +272,8 @@ void TestMainWindow::rendersWhatTheGameReports()
             QVERIFY2(form->bonusButton(rule.bonus)->isVisibleTo(form)
                          == game.bonusShown(rule.bonus),
                      qPrintable(QStringLiteral("%1: bonus %2").arg(step).arg(ruk::bonusIndex(rule.bonus))));
-        QCOMPARE(background->pos(), game.backgroundTaken() ? platform::twipsPoint(-50000, -50000)
-                                                           : backgroundPlace);
+        QCOMPARE(background->pos(), backgroundPlace);
+        QCOMPARE(background->isHidden(), game.backgroundTaken());
     };
     check("start");
     game.clickEdgeButton(15);
@@ -284,7 +284,7 @@ void TestMainWindow::rendersWhatTheGameReports()
     check("count follow tick");
     for (ruk::Bonus bonus : {Bonus::InvertBoard, Bonus::RedLetters, Bonus::MagentaLetters,
                              Bonus::RemoveBackground})
-        game.showBonus(bonus);
+        showBonusNow(game, bonus);
     check("bonuses shown");
     game.clickBonus(Bonus::RedLetters);
     game.clickBonus(Bonus::InvertBoard);

@@ -1,7 +1,7 @@
 // Music window and the main window's player: track choice, silence, restarts, new game, volume control.
+#include "desktop/mediaplayer.h"
+#include "desktop/programs.h"
 #include "gametest.h"
-#include "platform/mediaplayer.h"
-#include "platform/programs.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

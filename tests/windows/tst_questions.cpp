@@ -66,11 +66,11 @@ void TestQuestions::newGameRestoresTheDesign()
     timers().advance(1);
     click(old->edgeButton(1));
     click(old->edgeButton(15));
-    old->game().showBonus(Bonus::RedLetters);
+    showBonusNow(old->game(), Bonus::RedLetters);
     click(old->bonusButton(Bonus::RedLetters));
-    old->game().showBonus(Bonus::RemoveBackground);
+    showBonusNow(old->game(), Bonus::RemoveBackground);
     click(old->bonusButton(Bonus::RemoveBackground));
-    old->game().showBonus(Bonus::InvertFirstHalf);
+    showBonusNow(old->game(), Bonus::InvertFirstHalf);
     timers().advance(5);
 
     click(show<ruk::NewGameQuestion>()->yesButton());

@@ -1,10 +1,10 @@
 // Save, load and load-error windows: design, the lists, what "Ok" saves or loads, and failures.
 #include "common/scratchdir.h"
-#include "gametest.h"
 #include "files/filefaults.h"
 #include "files/savedgame.h"
-#include "platform/filelists.h"
-#include "platform/messagebox.h"
+#include "forms/filelists.h"
+#include "forms/messagebox.h"
+#include "gametest.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -505,11 +505,11 @@ void TestSaveDialogs::loadKeepsTheRestOfTheGame()
              ruk::SaveStatus::Saved);
     MainWindow *main = showMain();
     timers().advance(1);
-    main->game().showBonus(Bonus::RedLetters);
+    showBonusNow(main->game(), Bonus::RedLetters);
     click(main->bonusButton(Bonus::RedLetters));
-    main->game().showBonus(Bonus::RemoveBackground);
+    showBonusNow(main->game(), Bonus::RemoveBackground);
     click(main->bonusButton(Bonus::RemoveBackground));
-    main->game().showBonus(Bonus::InvertFirstHalf);
+    showBonusNow(main->game(), Bonus::InvertFirstHalf);
     const QPoint backgroundAt = main->background()->pos();
     QCOMPARE(counts(main), (QStringList{"42", "39", "3"}));
 

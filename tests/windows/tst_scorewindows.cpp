@@ -1,6 +1,6 @@
 // Name entry and the top five: designs, filing the shown score, reading the place files once.
 #include "files/filefaults.h"
-#include "platform/messagebox.h"
+#include "forms/messagebox.h"
 #include "scoretest.h"
 
 #include <QFont>
@@ -203,7 +203,7 @@ void TestScoreWindows::backgroundBehindTopFive()
 {
     MainWindow *main = showMain();
     // "Uni Picture Bonus" moves the picture far out of the main window; it is still there to copy.
-    main->game().showBonus(Bonus::RemoveBackground);
+    showBonusNow(main->game(), Bonus::RemoveBackground);
     click(main->bonusButton(Bonus::RemoveBackground));
     ruk::TopFiveWindow *form = show<ruk::TopFiveWindow>();
     QLabel *backdrop = form->background();
@@ -355,7 +355,7 @@ void TestScoreWindows::scoreShownAtOkIsFiled()
     ruk::NameWindow *form9 = find<ruk::NameWindow>();
     QVERIFY(form9);
     // The player goes on playing before confirming the name.
-    main->setBoard(boardWithXCount(60));
+    main->game().load(boardWithXCount(60));
     timers().advance(1);
     QCOMPARE(main->scoreLabel()->text(), QStringLiteral("39"));
     click(form9->okButton());
@@ -414,7 +414,7 @@ void TestScoreWindows::openTopFiveOnlyComesToFront()
     ruk::TopFiveWindow *form10 = find<ruk::TopFiveWindow>();
     QCOMPARE(shownNames(form10).first(), QStringLiteral("První"));
 
-    mainWindow()->setBoard(boardWithXCount(60));
+    mainWindow()->game().load(boardWithXCount(60));
     timers().advance(1);
     finishAs(QStringLiteral("Druhý"));
     QCOMPARE(fileLines(QStringLiteral("nej1.dat")).mid(0, 2), (QStringList{"39", "Druhý"}));
@@ -460,7 +460,7 @@ void TestScoreWindows::finishingLeavesTheGame()
     QCOMPARE(counts(main), before);
     QVERIFY(endRequests().isEmpty());
     // Playing on and finishing again files once more: a score of 1 takes no place.
-    main->setBoard(boardWithXCount(41));
+    main->game().load(boardWithXCount(41));
     timers().advance(1);
     finishAs(QStringLiteral("Pepa"));
     QCOMPARE(fileLines(QStringLiteral("nejost.dat")), QStringList{"Pepa"});

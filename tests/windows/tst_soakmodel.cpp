@@ -1,11 +1,11 @@
 // Long random play on the main window in virtual time, checking after every step what must always hold.
-#include "gametest.h"
-#include "soak.h"
 #include "board/edgebuttons.h"
 #include "bonus/bonus.h"
 #include "common/scratchdir.h"
 #include "files/savedgame.h"
-#include "platform/messagebox.h"
+#include "forms/messagebox.h"
+#include "gametest.h"
+#include "soak.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -85,7 +85,7 @@ private:
     QStringList m_expected;        // the captions every cell must show
     std::array<bool, kCells> m_foreign{}; // the cell still holds what a load put there
     QRgb m_colour = ruk::colours::kLettersAtStart;
-    bool m_pictureMoved = false;
+    bool m_pictureTaken = false;
     std::vector<Watch> m_watches;
     QStringList m_saves;
     QList<QStringList> m_saveCells;
@@ -193,7 +193,7 @@ void TestSoakModel::clickBonusPlace(std::mt19937_64 &random)
             }
             break;
         case ruk::BonusKind::ColourLetters: m_colour = effect.letterColour; break;
-        case ruk::BonusKind::RemoveBackground: m_pictureMoved = true; break;
+        case ruk::BonusKind::RemoveBackground: m_pictureTaken = true; break;
         }
         used->visible = false;
         used->holdingSince = timers().now();
@@ -254,9 +254,8 @@ void TestSoakModel::checkInvariants(qint64 step, bool withColours)
                              .arg(shown.join(' '), derived.join(' '))
                          + at));
 
-    const QPoint picture = m_picture->pos();
-    QCOMPARE(picture, m_pictureMoved ? platform::twipsPoint(-50000, -50000)
-                                     : platform::twipsPoint(-1680, 0));
+    QCOMPARE(m_picture->pos(), platform::twipsPoint(-1680, 0));
+    QCOMPARE(m_picture->isHidden(), m_pictureTaken);
 
     const qint64 now = timers().now();
     for (const Watch &watch : m_watches) {

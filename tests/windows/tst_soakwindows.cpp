@@ -1,8 +1,8 @@
 // Windows made and destroyed over and over: new games and every other window opened and closed leave nothing behind.
+#include "common/scratchdir.h"
+#include "forms/messagebox.h"
 #include "gametest.h"
 #include "soak.h"
-#include "common/scratchdir.h"
-#include "platform/messagebox.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // "System Info..." in the About window: which information tool starts, or the message when none can.
+#include "desktop/programs.h"
+#include "forms/messagebox.h"
 #include "gametest.h"
-#include "platform/messagebox.h"
-#include "platform/programs.h"
 #include "windows/aboutwindow.h"
 
 using namespace gametest;

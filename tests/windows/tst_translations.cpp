@@ -3,8 +3,8 @@
 #include "gametest.h"
 #include "scoretest.h"
 
+#include "desktop/language.h"
 #include "files/scores.h"
-#include "platform/language.h"
 
 #include <QCheckBox>
 #include <QFile>

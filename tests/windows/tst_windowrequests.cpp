@@ -1,7 +1,7 @@
 // What the desktop may ask of the game's windows: closing them, listing them in the task bar, restoring them from minimised.
-#include "gametest.h"
 #include "common/scratchdir.h"
-#include "platform/windowframe.h"
+#include "forms/windowframe.h"
+#include "gametest.h"
 
 #include <QLineEdit>
 #include <QPointer>

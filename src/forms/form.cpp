@@ -1,8 +1,8 @@
 // Form construction: places, looks, stacking and tab order from the design table.
 #include "form.h"
 #include "controls.h"
+#include "desktop/mediaplayer.h"
 #include "filelists.h"
-#include "mediaplayer.h"
 #include "pictures.h"
 #include "twips.h"
 #include "windowframe.h"
@@ -47,7 +47,8 @@ QWidget *createPicture(const Picture &part, QWidget *parent)
     if (!part.picture.isEmpty())
         picture->setPixmap(platform::picture(part.picture));
     picture->setScaledContents(part.stretch);
-    // The single border of that era: a two-pixel sunken edge around the image.
+    // A bordered picture's size in its table holds a two-pixel sunken edge
+    // around the image, so the edge is drawn at exactly that width.
     if (part.border) {
         picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         picture->setLineWidth(2);
@@ -61,7 +62,8 @@ QWidget *createButton(const ControlDesign &design, const Button &part, QWidget *
     const bool pictureAboveCaption = graphical && !part.picture.isEmpty() && !design.caption.isEmpty();
     QPushButton *button = pictureAboveCaption ? new PictureButton(design.caption, parent)
                                               : new QPushButton(design.caption, parent);
-    // Enter presses the focused button, as players of that era expect.
+    // Enter presses the focused button, not only a window's default one: the
+    // windows are played with Tab and Enter, as Windows programs answer the keyboard.
     button->setAutoDefault(true);
     if (graphical && design.back)
         setBackColour(button, QPalette::Button, *design.back);
@@ -93,30 +95,19 @@ QWidget *createTextBox(const ControlDesign &design, const TextBox &part, QWidget
     return box;
 }
 
-QWidget *createOption(const ControlDesign &design, const OptionButton &part, QWidget *parent)
+// An option button or a check box: a caption beside its mark, set or not.
+template <class MarkedButton>
+QWidget *createMarkedButton(const ControlDesign &design, bool value, QWidget *parent)
 {
-    auto *option = new QRadioButton(design.caption, parent);
-    option->setChecked(part.value);
+    auto *button = new MarkedButton(design.caption, parent);
+    button->setChecked(value);
     if (design.back) {
         // Buttons fill with their Button colour unless told otherwise.
-        option->setBackgroundRole(QPalette::Window);
-        setBackColour(option, QPalette::Window, *design.back);
-        option->setAutoFillBackground(true);
+        button->setBackgroundRole(QPalette::Window);
+        setBackColour(button, QPalette::Window, *design.back);
+        button->setAutoFillBackground(true);
     }
-    return option;
-}
-
-QWidget *createCheckBox(const ControlDesign &design, const CheckBox &part, QWidget *parent)
-{
-    auto *check = new QCheckBox(design.caption, parent);
-    check->setChecked(part.value);
-    if (design.back) {
-        // Buttons fill with their Button colour unless told otherwise.
-        check->setBackgroundRole(QPalette::Window);
-        setBackColour(check, QPalette::Window, *design.back);
-        check->setAutoFillBackground(true);
-    }
-    return check;
+    return button;
 }
 
 QWidget *createFrame(const ControlDesign &design, QWidget *parent)
@@ -200,9 +191,9 @@ QWidget *Form::createControl(const ControlDesign &design)
             else if constexpr (std::is_same_v<Kind, FolderList>)
                 return new FolderListView(parent);
             else if constexpr (std::is_same_v<Kind, OptionButton>)
-                return createOption(design, part, parent);
+                return createMarkedButton<QRadioButton>(design, part.value, parent);
             else if constexpr (std::is_same_v<Kind, CheckBox>)
-                return createCheckBox(design, part, parent);
+                return createMarkedButton<QCheckBox>(design, part.value, parent);
             else if constexpr (std::is_same_v<Kind, MediaPlayer>)
                 return new MediaPlayerControl(part.fileName, parent);
             else

@@ -1,8 +1,8 @@
 // The real music player: GStreamer's playbin on a thread of its own, built as a module loaded on first use.
 #include "playbinplayer.h"
 
-#include "platform/gstreamer/soundoutput.h"
-#include "platform/musicfile.h"
+#include "desktop/gstreamer/soundoutput.h"
+#include "desktop/musicfile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// Starts a command line the way the game's old system did, on Linux:
+// Starts a command line written for Windows, as the launcher's buttons and the
+// About window's tool are ("Notepad", "sndvol32.exe"), on Linux:
 //  - The line is split into a program and its arguments (double quotes group
 //    blanks, three quotes make one literal quote) and never handed to a shell,
 //    so ; | $() and the like are plain characters of an argument.
@@ -25,13 +26,14 @@ bool startProgram(const QString &commandLine);
 // The full path of an installed program, or empty when there is none.
 QString findProgram(const QString &name);
 
-// What replaces a program of the old system that is not installed here,
-// each as a program followed by its arguments, in order of preference.
+// What replaces a Windows program that a command line names, none of which
+// is installed on Linux, each as a program followed by its arguments, in order of preference.
 // Empty for names the table does not know.
 QList<QStringList> programAlternatives(const QString &name);
 
 // Desktop programs that show what the computer is made of, in order of
-// preference: they stand in for the old system's information tool.
+// preference: they stand in for the Windows information tool that the About
+// window's "System Info..." button starts.
 QStringList systemInformationTools();
 // The first of them that is installed, by its name; empty when none is.
 QString installedSystemInformationTool();

@@ -1,6 +1,6 @@
 // The blinking ring: placed round its target, shown and hidden on a window timer.
 #include "blinkingring.h"
-#include "timers.h"
+#include "desktop/timers.h"
 
 #include <QPainter>
 

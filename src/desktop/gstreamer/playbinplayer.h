@@ -1,7 +1,7 @@
 // The real music player: GStreamer's playbin on a thread of its own, built as a module loaded on first use.
 #pragma once
 
-#include "platform/soundplayer.h"
+#include "desktop/soundplayer.h"
 
 #include <memory>
 

@@ -46,7 +46,8 @@ bool realStart(const QString &program, const QStringList &arguments)
     return QProcess::startDetached(program, arguments);
 }
 
-// The old system's programs by their bare lower-case name, without ".exe".
+// A Windows program by its bare lower-case name, without ".exe": Windows
+// finds "NOTEPAD.EXE" when asked for "notepad", and the command lines rely on it.
 QString baseName(const QString &program)
 {
     QString base = program;
@@ -70,8 +71,8 @@ QStringList namesToTry(const QString &program)
 
 const QHash<QString, QList<QStringList>> &alternativesTable()
 {
-    // Desktop programs that do the job of the old system's own, first
-    // preferred. Names without a sensible counterpart (the object
+    // Desktop programs that do the job of the Windows programs the command
+    // lines name, first preferred. Names without a sensible counterpart (the object
     // packager) are left out, so starting them simply fails.
     static const QHash<QString, QList<QStringList>> table = [] {
         const QList<QStringList> editors{{"gedit"},    {"gnome-text-editor"}, {"kate"},

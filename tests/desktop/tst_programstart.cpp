@@ -1,5 +1,5 @@
 // Program start: the exact command first, then Windows-style names, then desktop stand-ins; never a shell.
-#include "platform/programs.h"
+#include "desktop/programs.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Media player: lookup in the working directory, the control's lazy start, and the real player with Ogg, MIDI and MOD tracks.
 #include "common/scratchdir.h"
-#include "platform/mediaplayer.h"
-#include "platform/gstreamer/playbinplayer.h"
-#include "platform/gstreamer/soundoutput.h"
+#include "desktop/gstreamer/playbinplayer.h"
+#include "desktop/gstreamer/soundoutput.h"
+#include "desktop/mediaplayer.h"
 
 #include <QApplication>
 #include <QDir>

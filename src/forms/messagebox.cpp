@@ -1,6 +1,6 @@
 // Message box that keeps window timers from ticking inside the waiting handler.
 #include "messagebox.h"
-#include "timers.h"
+#include "desktop/timers.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 // A window built from its design table, owning its controls and timers.
 #pragma once
 
-#include "accessibility.h"
 #include "design.h"
-#include "timers.h"
+#include "desktop/accessibility.h"
+#include "desktop/timers.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +21,7 @@ public:
     virtual void load() {}
 
     QString name() const { return objectName(); }
-    // The table the window was built from, as designed.
+    // The table the window was built from.
     const FormDesign &designTable() const { return m_design; }
     QWidget *control(const QString &name) const;
     QLabel *label(const QString &name) const;
@@ -65,6 +65,17 @@ inline void setCaption(QLabel *label, const QString &text)
         label->setText(text);
         captionChanged(label);
     }
+}
+
+// The next state of a blinking text: by turns the text and a single space,
+// which keeps the line's height; any other text is no part of the blink and stays.
+inline QString blinkedText(const QString &shown, const QString &text)
+{
+    if (shown == text)
+        return QStringLiteral(" ");
+    if (shown == QStringLiteral(" "))
+        return text;
+    return shown;
 }
 
 } // namespace platform

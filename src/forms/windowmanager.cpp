@@ -1,7 +1,7 @@
 // Window registry: creation on first show, destruction on close.
 #include "windowmanager.h"
+#include "desktop/timers.h"
 #include "form.h"
-#include "timers.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 // The language chosen from the desktop's preferences, and a catalogue that cannot be used.
 #include "common/scratchdir.h"
-#include "platform/language.h"
+#include "desktop/language.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -38,7 +38,7 @@ public:
         // Fusion's own mark is a faint tint of the border that hardly shows on
         // a 25-pixel arrow. Like the old desktop, a dotted rectangle inside the
         // control, but only once the player has used the keyboard, so the
-        // window looks as designed to a player with a mouse.
+        // window shows a player with a mouse no mark at all.
         if (element == PE_FrameFocusRect) {
             if (!(option->state & State_KeyboardFocusChange))
                 return;

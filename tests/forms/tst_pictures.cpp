@@ -1,5 +1,5 @@
 // Pictures stored ready to show by the build: each must match its source exactly.
-#include "platform/pictures.h"
+#include "forms/pictures.h"
 
 #include <QDirIterator>
 #include <QImage>

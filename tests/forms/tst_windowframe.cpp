@@ -1,5 +1,5 @@
 // What a window's design asks of the frame: toolkit flags and the Motif hints X11 managers read.
-#include "platform/windowframe.h"
+#include "forms/windowframe.h"
 
 #include <QTest>
 

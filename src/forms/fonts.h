@@ -18,7 +18,7 @@ inline constexpr const char *kSerif = "MS Serif";
 
 // Registers the substitutes; call once after the application object exists.
 void installFontSubstitutes();
-// The window default of that era: MS Sans Serif at 8 points.
+// The window default the design tables' sizes were made for: MS Sans Serif at 8 points.
 QFont defaultWindowFont();
 QFont fontFor(const FontDesign &design);
 

@@ -1,10 +1,11 @@
 // Toolkit layer: twips, virtual timers, forms from design tables, one instance per window, texts.
-#include "platform/design.h"
-#include "platform/fonts.h"
-#include "platform/form.h"
-#include "platform/timers.h"
-#include "platform/twips.h"
-#include "platform/windowmanager.h"
+#include "common/testclock.h"
+#include "desktop/timers.h"
+#include "forms/design.h"
+#include "forms/fonts.h"
+#include "forms/form.h"
+#include "forms/twips.h"
+#include "forms/windowmanager.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -14,7 +15,7 @@
 using namespace platform;
 
 namespace {
-TimerHub &hub() { return TimerHub::instance(); }
+TestClock &hub() { return TestClock::instance(); }
 
 // A small window with overlapping controls to see how they pile up.
 FormDesign pileDesign()
@@ -48,7 +49,7 @@ public:
 };
 } // namespace
 
-class TestPlatform : public QObject {
+class TestForms : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -70,20 +71,20 @@ private slots:
     void fontsCoverCzech();
 };
 
-void TestPlatform::initTestCase()
+void TestForms::initTestCase()
 {
     hub().useVirtualTime();
     installFontSubstitutes();
     WindowManager::instance().registerWindow(QStringLiteral("Pile"), [] { return new CountingForm; });
 }
 
-void TestPlatform::cleanup()
+void TestForms::cleanup()
 {
     WindowManager::instance().destroyAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TestPlatform::twips_data()
+void TestForms::twips_data()
 {
     QTest::addColumn<int>("twips");
     QTest::addColumn<int>("pixels");
@@ -95,13 +96,13 @@ void TestPlatform::twips_data()
     QTest::newRow("picture bonus") << -50000 << -3333;
 }
 
-void TestPlatform::twips()
+void TestForms::twips()
 {
     QFETCH(int, twips);
     QTEST(twipsToPixels(twips), "pixels");
 }
 
-void TestPlatform::pointSizes()
+void TestForms::pointSizes()
 {
     QCOMPARE(pointsToPixels(8), 11);
     QCOMPARE(pointsToPixels(8.25), 11);
@@ -110,7 +111,7 @@ void TestPlatform::pointSizes()
     QCOMPARE(pointsToPixels(13.5), 18);
 }
 
-void TestPlatform::timerFirstTickOneIntervalLater()
+void TestForms::timerFirstTickOneIntervalLater()
 {
     QObject owner;
     Timer minute(QStringLiteral("Minute"), 60000, &owner);
@@ -124,7 +125,7 @@ void TestPlatform::timerFirstTickOneIntervalLater()
     QCOMPARE(ticks, 3);
 }
 
-void TestPlatform::timersDueTogetherKeepTheirOrder()
+void TestForms::timersDueTogetherKeepTheirOrder()
 {
     QObject owner;
     QStringList order;
@@ -139,7 +140,7 @@ void TestPlatform::timersDueTogetherKeepTheirOrder()
     QCOMPARE(order.mid(2568), (QStringList{"fast", "fast", "slow", "twin"}));
 }
 
-void TestPlatform::stoppedOrHeldTimersDoNotTick()
+void TestForms::stoppedOrHeldTimersDoNotTick()
 {
     QObject owner;
     Timer timer(QStringLiteral("T"), 10, &owner);
@@ -157,7 +158,7 @@ void TestPlatform::stoppedOrHeldTimersDoNotTick()
     QCOMPARE(ticks, 1);
 }
 
-void TestPlatform::watchingTimerSleepsAndKeepsItsPhase()
+void TestForms::watchingTimerSleepsAndKeepsItsPhase()
 {
     QObject owner;
     const qint64 created = hub().now();
@@ -187,7 +188,7 @@ void TestPlatform::watchingTimerSleepsAndKeepsItsPhase()
     QCOMPARE(ticks.mid(9), (QList<qint64>{1400, 1500, 1600, 1700}));
 }
 
-void TestPlatform::secondsTimerSleepsUntilTheNextSecond()
+void TestForms::secondsTimerSleepsUntilTheNextSecond()
 {
     QObject owner;
     QDateTime clock(QDate(1999, 12, 31), QTime(23, 59, 58, 500));
@@ -210,7 +211,7 @@ void TestPlatform::secondsTimerSleepsUntilTheNextSecond()
     QCOMPARE(ticks, 3);
 }
 
-void TestPlatform::timerCreatedInATick()
+void TestForms::timerCreatedInATick()
 {
     QObject owner;
     Timer parent(QStringLiteral("Parent"), 5, &owner);
@@ -230,7 +231,7 @@ void TestPlatform::timerCreatedInATick()
     hub().advance(20);
 }
 
-void TestPlatform::stackingAndLooks()
+void TestForms::stackingAndLooks()
 {
     auto *form = qobject_cast<Form *>(WindowManager::instance().show(QStringLiteral("Pile")));
     QVERIFY(form);
@@ -251,14 +252,14 @@ void TestPlatform::stackingAndLooks()
     QCOMPARE(form->focusWidget()->objectName(), QStringLiteral("ButtonFirst"));
 }
 
-void TestPlatform::picturesKeepOrScaleTheirSize()
+void TestForms::picturesKeepOrScaleTheirSize()
 {
     Form *form = WindowManager::instance().show(QStringLiteral("Pile"));
     QCOMPARE(form->control(QStringLiteral("Natural"))->geometry(), QRect(-2000, 1, 16, 16));
     QCOMPARE(form->control(QStringLiteral("Stretched"))->geometry(), QRect(0, 0, 64, 32));
 }
 
-void TestPlatform::oneInstancePerWindow()
+void TestForms::oneInstancePerWindow()
 {
     WindowManager &windows = WindowManager::instance();
     QVERIFY(!windows.isRegistered(QStringLiteral("Nothing")));
@@ -274,7 +275,7 @@ void TestPlatform::oneInstancePerWindow()
     QCOMPARE(second->geometry(), QRect(100, 100, 200, 100));
 }
 
-void TestPlatform::closeDropsStateAndTimers()
+void TestForms::closeDropsStateAndTimers()
 {
     WindowManager &windows = WindowManager::instance();
     Form *form = windows.show(QStringLiteral("Pile"));
@@ -293,7 +294,7 @@ void TestPlatform::closeDropsStateAndTimers()
     QCOMPARE(again->label(QStringLiteral("LabelTop"))->text(), QStringLiteral("a"));
 }
 
-void TestPlatform::fontsCoverCzech()
+void TestForms::fontsCoverCzech()
 {
     const QFont board = fontFor({kSansSerif, 12});
     QCOMPARE(board.pixelSize(), 16);
@@ -307,5 +308,5 @@ void TestPlatform::fontsCoverCzech()
     QCOMPARE(defaultWindowFont().pixelSize(), 11);
 }
 
-QTEST_MAIN(TestPlatform)
-#include "tst_platform.moc"
+QTEST_MAIN(TestForms)
+#include "tst_forms.moc"

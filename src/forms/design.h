@@ -42,7 +42,7 @@ struct Picture {
 struct TextBox {
     bool multiLine = false;
     bool verticalScrollBar = false;
-    int maxLength = 32767; // the most a text box of that era could hold
+    int maxLength = 32767; // a Windows text box's own limit, where the table sets none
 };
 
 struct FileList {

@@ -1,6 +1,6 @@
 // Folder and file lists: what they show, how the player moves between folders, and that the working directory stays.
 #include "common/scratchdir.h"
-#include "platform/filelists.h"
+#include "forms/filelists.h"
 
 #include <QApplication>
 #include <QDir>

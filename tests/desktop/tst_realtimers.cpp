@@ -1,5 +1,6 @@
 // Timers served the real clock's way: on the real clock under a long handler, and on a manual clock step by step.
-#include "platform/timers.h"
+#include "common/testclock.h"
+#include "desktop/timers.h"
 
 #include <QApplication>
 #include <QMap>
@@ -13,9 +14,9 @@ using platform::TimerHub;
 
 namespace {
 
-TimerHub &hub()
+platform::TestClock &hub()
 {
-    return TimerHub::instance();
+    return platform::TestClock::instance();
 }
 
 constexpr qint64 kNsPerMs = 1'000'000;

@@ -73,27 +73,6 @@ class TimerHub {
 public:
     static TimerHub &instance();
 
-    // Switch to virtual time; must happen before the first timer exists.
-    void useVirtualTime();
-    bool isVirtual() const { return m_virtual; }
-    qint64 now() const { return m_now; }
-    // Runs every tick that falls due within the next ms milliseconds, in time order.
-    void advance(qint64 ms);
-
-    // The real clock's way of serving (one alarm, sleeping timers, holds) on a
-    // clock that only the caller moves, for tests; while no timer exists.
-    void useManualClock();
-    void useRealClock();
-    // The manual clock moves on with the alarm not looked at, as while a
-    // handler runs long or the machine keeps the program waiting.
-    void delay(qint64 ms);
-    // The manual clock moves on, the alarm ringing at each time it is set for.
-    void runFor(qint64 ms);
-
-    // Hub time, ns: the monotonic clock since the first timer was made (the
-    // test's clock under virtual or manual time).
-    qint64 clockNs() const;
-
     void stopAll();
 
     // While held (a handler waiting in a message box, say), ticks are dropped
@@ -113,6 +92,27 @@ public:
 
 private:
     friend class Timer;
+    // Tests move the clock by hand, through tests/common/testclock.h only.
+    friend class TestClock;
+
+    // Switch to virtual time; must happen before the first timer exists.
+    void useVirtualTime();
+    qint64 now() const { return m_now; }
+    // Runs every tick that falls due within the next ms milliseconds, in time order.
+    void advance(qint64 ms);
+    // The real clock's way of serving (one alarm, sleeping timers, holds) on a
+    // clock that only the caller moves; while no timer exists.
+    void useManualClock();
+    void useRealClock();
+    // The manual clock moves on with the alarm not looked at, as while a
+    // handler runs long or the machine keeps the program waiting.
+    void delay(qint64 ms);
+    // The manual clock moves on, the alarm ringing at each time it is set for.
+    void runFor(qint64 ms);
+    // Hub time, ns: the monotonic clock since the first timer was made (the
+    // test's clock under virtual or manual time).
+    qint64 clockNs() const;
+
     void add(Timer *timer);
     void remove(Timer *timer);
     Timer *nextDueBy(qint64 limit) const;

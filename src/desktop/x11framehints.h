@@ -1,7 +1,5 @@
-// The frame a window manager draws around a window: toolkit flags and Motif hints from its design.
+// The hints X11 window managers read to frame a window, written by hand where Qt's own fall short.
 #pragma once
-
-#include "design.h"
 
 #include <QByteArray>
 #include <QList>
@@ -40,18 +38,11 @@ struct MotifHints {
     friend bool operator==(const MotifHints &, const MotifHints &) = default;
 };
 
-Qt::WindowFlags flagsFor(const FormDesign &design);
-MotifHints motifHintsFor(const FormDesign &design);
-// The _NET_WM_STATE atoms a window asks for before it is mapped: a window
-// kept out of the task bar stays out of pagers too.
-QList<QByteArray> netWmStatesFor(const FormDesign &design);
-
-// Sets the window's flags and, on X11, keeps its Motif hints and its task
-// bar state in step with the design: Qt can express neither a title bar
-// without buttons nor a window without a task bar entry (Qt::Tool alone
-// leaves it there), and writes its own hints again whenever it creates the
-// native window or its flags change (which hides a widget until it is shown
-// again). Elsewhere only the flags count.
-void setFrame(QWidget *window, const FormDesign &design);
+// On X11, keeps the window's Motif hints and its _NET_WM_STATE atoms as
+// given: Qt can express neither a title bar without buttons nor a window
+// without a task bar entry, and writes its own hints again whenever it creates
+// the native window or its flags change. Elsewhere, or built without xcb, it
+// does nothing.
+void keepFrameHints(QWidget *window, const MotifHints &hints, const QList<QByteArray> &netWmStates);
 
 } // namespace platform
