@@ -17,7 +17,7 @@ struct FontDesign {
 inline constexpr const char *kSansSerif = "MS Sans Serif";
 inline constexpr const char *kSerif = "MS Serif";
 
-// Reads the system's font configuration (some fifty files of rules, parsed
+// Reads the system's font configuration (some forty-five files of rules, parsed
 // anew by every program) on a thread of its own while the application and the
 // main window build themselves, so that the first text drawn finds it ready
 // rather than reading it then. Made first thing in main; wait() before any
