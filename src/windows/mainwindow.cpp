@@ -116,6 +116,25 @@ void MainWindow::tickCountFollow()
     reportLatency();
 }
 
+void MainWindow::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    if (m_countsCaughtUp)
+        return;
+    m_countsCaughtUp = true;
+    // The count timers' first ticks fall due a millisecond or two after the
+    // window was made; a machine that builds and shows it faster would paint
+    // the designed captions in the first frame and the real counts in the
+    // next. On the game's clock they take their first step as the window
+    // shows; the timers' own first ticks then find nothing left to change.
+    // Virtual time leaves the designed captions until the first ticks, where
+    // tests step through them.
+    if (platform::TimerHub::instance().isVirtual())
+        return;
+    tickXCount();
+    tickCountFollow();
+}
+
 void MainWindow::wakeReaders(GameParts parts)
 {
     for (const auto &[timer, reads] : m_readers)

@@ -95,6 +95,7 @@ public:
 protected:
     void closeRequested() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void rememberControls();
@@ -131,6 +132,7 @@ private:
     // The score label and the controls that lie partly over it.
     std::vector<QObject *> m_overScore;
     platform::LatencyProbe *m_latency = nullptr; // measuring only
+    bool m_countsCaughtUp = false;
 };
 
 } // namespace ruk
