@@ -72,7 +72,7 @@ cputicks() { awk '{ print $14 + $15 }' /proc/"$1"/stat; }
 mapped() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
 # measure NAME COMMAND TITLE FULL [SETTING ENVIRONMENT]: appends
-# "setting|name|map_us|pss_kib|rss_kib|cpu_pct|wakeups|first_frame_us" to results
+# "setting|name|map_us|pss_kib|rss_kib|cpu_pct|wakeups|first_frame_us|first_window_us" to results
 measure() {
     local name=$1 command=$2 title=$3 full=$4 setting=${5:-no desktop} environment=${6:-} start end pid
     # The X server reports the map of a top-level window to whoever listens on
@@ -86,9 +86,19 @@ measure() {
     # RUK stamps its first complete frame; the others ignore the variable.
     (cd "$scratch" && RUK_MEASURE_LATENCY=1 exec env $environment $command >/dev/null 2>"$out/stderr") &
     pid=$!
-    end=
+    # Qt makes two small windows of its own while the application object
+    # connects (their creation also says "override NO"), long before the
+    # program's window: those give the first X window, the map of a top-level
+    # window gives "mapped".
+    end= created= mapping=
     while read -r -t 20 -u 3 line; do
-        case $line in *"override NO"*) end=${EPOCHREALTIME/./}; break ;; esac
+        case $line in
+            MapNotify*) mapping=1; continue ;;
+            *"override NO"*)
+                [ -n "$created" ] || created=${EPOCHREALTIME/./}
+                [ -n "$mapping" ] && { end=${EPOCHREALTIME/./}; break; } ;;
+        esac
+        mapping=
     done
     kill $listener 2>/dev/null
     wait $listener 2>/dev/null
@@ -105,7 +115,7 @@ measure() {
         s1=$(switches $pid); c1=$(cputicks $pid)
         local frame
         frame=$(awk '/^RUK first-frame-at-us/ { print $3 }' "$out/stderr")
-        echo "$setting|$name|$(( end - start ))|$pss|$rss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')|$(( ${frame:-0} ? frame - start : 0 ))" >>"$out/results"
+        echo "$setting|$name|$(( end - start ))|$pss|$rss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')|$(( ${frame:-0} ? frame - start : 0 ))|$(( created - start ))" >>"$out/results"
     fi
     kill $pid 2>/dev/null
     wait $pid 2>/dev/null
@@ -143,7 +153,7 @@ for run in $(seq "$runs"); do
     s0=$(switches $pid); c0=$(cputicks $pid)
     sleep "$idle"
     s1=$(switches $pid); c1=$(cputicks $pid)
-    echo "no desktop|RUK, clock open|0|0|0|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')|0" >>"$out/results"
+    echo "no desktop|RUK, clock open|0|0|0|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')|0|0" >>"$out/results"
     kill $pid; wait $pid 2>/dev/null
     while mapped "^RUK verze"; do sleep 0.05; done
 done
@@ -243,16 +253,19 @@ for setting, rows in settings.items():
     print(f"\n{setting}:\n")
     # PSS splits a library among all processes mapping it, so another Qt program running at
     # the same time lowers it; RSS does not move with the machine's load.
-    print("| Program | Window mapped, ms | First complete frame, ms | PSS, MiB | RSS, MiB | Idle CPU, % of a core | Wake-ups/s | Mapped ÷ minimal | PSS ÷ minimal | RSS ÷ minimal |")
-    print("|---|---|---|---|---|---|---|---|---|---|")
+    print("| Program | First X window, ms | Window mapped, ms | First complete frame, ms | PSS, MiB | RSS, MiB | Idle CPU, % of a core | Wake-ups/s | Mapped ÷ minimal | Frame ÷ minimal's map | PSS ÷ minimal | RSS ÷ minimal |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|")
     for name in rows:
         clock = name.endswith('clock open')
         ratio = lambda i: '' if clock or not base else f"{med(rows, name, i) / med(rows, base, i):.2f}"
-        frame = cell(rows, name, 5, 1000, '{:.0f}') if med(rows, name, 5) > 0 else ''
-        print(f"| {name} | {'' if clock else cell(rows, name, 0, 1000, '{:.0f}')} | {frame} | "
+        hasframe = med(rows, name, 5) > 0
+        frame = cell(rows, name, 5, 1000, '{:.0f}') if hasframe else ''
+        frameratio = f"{med(rows, name, 5) / med(rows, base, 0):.2f}" if hasframe and base else ''
+        print(f"| {name} | {'' if clock else cell(rows, name, 6, 1000, '{:.0f}')} | "
+              f"{'' if clock else cell(rows, name, 0, 1000, '{:.0f}')} | {frame} | "
               f"{'' if clock else cell(rows, name, 1, 1024, '{:.1f}')} | "
               f"{'' if clock else cell(rows, name, 2, 1024, '{:.1f}')} | {cell(rows, name, 3, 1, '{:.2f}')} | "
-              f"{cell(rows, name, 4, 1, '{:.1f}')} | {ratio(0)} | {ratio(1)} | {ratio(2)} |")
+              f"{cell(rows, name, 4, 1, '{:.1f}')} | {ratio(0)} | {frameratio} | {ratio(1)} | {ratio(2)} |")
 rows = settings.get('no desktop', {})
 base = rows.get('minimal Qt 6 window')
 music = {}

@@ -39,6 +39,7 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    platform::FontConfigPreload fontConfig;
     // The game takes no command line; Qt's own options (-reverse, -platform,
     // -qwindowgeometry, ...) must not change it either, so Qt sees the name only.
     int qtArgc = argc > 0 ? 1 : 0;
@@ -72,6 +73,9 @@ int main(int argc, char *argv[])
     // windows already open take it on when it comes.
     platform::afterFirstFrame(windows.find(ruk::mainWindowName()), qApp,
                               [] { QApplication::setWindowIcon(platform::programIcon()); });
+    // The window paints its first frame from the event loop, and with it the
+    // first letter: the configuration must be there by then.
+    fontConfig.wait();
     const int exitCode = QApplication::exec();
     windows.destroyAll();
     return exitCode;

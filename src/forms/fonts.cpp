@@ -3,8 +3,25 @@
 #include "twips.h"
 
 #include <QStringList>
+#include <dlfcn.h>
 
 namespace platform {
+
+FontConfigPreload::FontConfigPreload()
+{
+    // Qt loads fontconfig with its GUI library and asks it for the same
+    // configuration at its first text, which then returns at once. Looked up
+    // rather than linked: the game needs no fontconfig of its own to build.
+    using Init = int (*)();
+    if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+        m_thread = std::thread([init] { init(); });
+}
+
+void FontConfigPreload::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
 
 void installFontSubstitutes()
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <thread>
 
 namespace platform {
 
@@ -15,6 +16,23 @@ struct FontDesign {
 
 inline constexpr const char *kSansSerif = "MS Sans Serif";
 inline constexpr const char *kSerif = "MS Serif";
+
+// Reads the system's font configuration (some forty-five files of rules, parsed
+// anew by every program) on a thread of its own while the application and the
+// main window build themselves, so that the first text drawn finds it ready
+// rather than reading it then. Made first thing in main; wait() before any
+// window shows. Without fontconfig in the process it does nothing.
+class FontConfigPreload {
+public:
+    FontConfigPreload();
+    ~FontConfigPreload() { wait(); }
+    FontConfigPreload(const FontConfigPreload &) = delete;
+    FontConfigPreload &operator=(const FontConfigPreload &) = delete;
+    void wait();
+
+private:
+    std::thread m_thread;
+};
 
 // Registers the substitutes; call once after the application object exists.
 void installFontSubstitutes();

@@ -201,6 +201,9 @@ QWidget *Form::createControl(const ControlDesign &design)
         },
         design.kind);
     widget->setObjectName(design.name);
+    // Should two share a name, the first one made answers to it, as a search would find it.
+    if (!m_controls.contains(design.name))
+        m_controls.insert(design.name, widget);
     const auto *picture = std::get_if<Picture>(&design.kind);
     if (picture && !picture->stretch && !picture->picture.isEmpty())
         widget->setGeometry(QRect(twipsPoint(design.x, design.y), widget->sizeHint()));
@@ -242,6 +245,8 @@ void Form::stackControls(const std::vector<ControlDesign> &controls)
 
 QWidget *Form::control(const QString &name) const
 {
+    if (QWidget *found = m_controls.value(name))
+        return found;
     // Frames hold controls of their own, so the search goes below the window's children.
     return findChild<QWidget *>(name);
 }

@@ -5,7 +5,9 @@
 #include "desktop/accessibility.h"
 #include "desktop/timers.h"
 
+#include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -51,6 +53,10 @@ private:
     void stackControls(const std::vector<ControlDesign> &controls);
 
     FormDesign m_design;
+    // The design's controls by name: a window of a hundred and fifty controls
+    // looks each up several times while it builds itself, and a search through
+    // all its children each time cost a fifth of the main window's construction.
+    QHash<QString, QPointer<QWidget>> m_controls;
     QString m_defaultButton;
     QString m_cancelButton;
 };

@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolTip>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +27,26 @@ void setClassicColours(QPalette &palette)
     palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x70));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x70, 0x70, 0x70));
+}
+
+// One palette for all equal ones. Fusion keeps each button's bevel as a
+// picture under a name that holds, among the state and size, the identity of
+// the palette, and every control's palette is a copy of its own: the forty
+// arrow buttons, alike to the pixel, each drew and kept a bevel of its own
+// (0.2 MiB, and most of the buttons' share of the first frame).
+const QPalette &sharedPalette(const QPalette &palette)
+{
+    static std::vector<QPalette> seen;
+    for (const QPalette &known : seen)
+        if (known == palette)
+            return known;
+    // Buttons with faces of their own are few; a window that colours them all
+    // differently gains nothing from sharing.
+    constexpr std::size_t kKept = 32;
+    if (seen.size() == kKept)
+        return palette;
+    seen.push_back(palette);
+    return seen.back();
 }
 
 class GameStyle : public QProxyStyle {
@@ -63,6 +84,14 @@ public:
             setClassicColours(classic.palette);
             QProxyStyle::drawPrimitive(element, &classic, painter, widget);
             return;
+        }
+        if (element == PE_PanelButtonCommand) {
+            if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+                QStyleOptionButton shared = *button;
+                shared.palette = sharedPalette(button->palette);
+                QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+                return;
+            }
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
