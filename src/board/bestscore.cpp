@@ -197,7 +197,7 @@ ColumnTable columnTable(const Board &board, const std::vector<Line> &lines, int 
     const std::vector<int> &own = layout().linesInsideColumn[column];
     ColumnTable table;
     for (unsigned pattern = 0; pattern < unsigned(kRowPatterns); ++pattern) {
-        int best = -1 << 14;
+        int best = std::numeric_limits<int>::min(); // the first choice always beats it
         unsigned bestChoice = 0;
         for (unsigned choice = 0; choice < (1u << own.size()); ++choice) {
             unsigned flips = pattern;
