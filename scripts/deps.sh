@@ -25,6 +25,7 @@ run_packages=(
 test_packages=(
     xvfb xauth xdotool   # a real X server and clicks for the real-window checks
     x11-utils            # xprop, xwininfo and xev read what the window managers did
+    x11-xserver-utils    # xmodmap gives a typed Czech letter a key of its own
     bc                   # sums of seconds in the click soak
     imagemagick          # screenshots of that window
     # MIDI and tracker music, which the game only recommends, are played in the tests:

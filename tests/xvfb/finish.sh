@@ -48,6 +48,13 @@ click_in "$MAIN_WID" "Finish" "${FINISH[@]}"
 NAME_WID=
 poll 10 find_window "^${NAME_TITLE}\$" NAME_WID || fail "'Finish' did not open a window titled '$NAME_TITLE'"
 
+# "á" gets a key of its own while the game is connected (with no client left, the server would
+# reset the map). Without one, xdotool lends a spare key for each press and takes it back at once,
+# and a game slow to read the changed map gets the press after the key has lost its letter.
+free_key=$(/usr/bin/xmodmap -pke | awk 'NF == 3 && $2 >= 9 { print $2; exit }')
+[[ -n $free_key ]] || fail "the X server's keyboard map has no free key for 'á'"
+/usr/bin/xmodmap -e "keycode $free_key = aacute Aacute" || fail "xmodmap could not map 'á'"
+
 # The name box has the focus and holds "NONAME"; select it all and type over it.
 sleep 0.3
 "$XDOTOOL" key --clearmodifiers ctrl+a || fail "xdotool could not select the proposed name"
