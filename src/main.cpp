@@ -1,7 +1,7 @@
 // Program entry: hands control to the window system, which shows the main window.
-#include "files/pendingfile.h"
 #include "desktop/firstframe.h"
 #include "desktop/language.h"
+#include "files/pendingfile.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/gamestyle.h"

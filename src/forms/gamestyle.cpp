@@ -43,6 +43,9 @@ const QPalette &sharedPalette(const QPalette &palette)
     // Buttons with faces of their own are few; a window that colours them all
     // differently gains nothing from sharing.
     constexpr std::size_t kKept = 32;
+    // Reserved whole, so a palette handed out stays where it is as others join.
+    if (seen.capacity() < kKept)
+        seen.reserve(kKept);
     if (seen.size() == kKept)
         return palette;
     seen.push_back(palette);
