@@ -65,6 +65,16 @@ programs=(
     "KMines|/usr/games/kmines|KMines"
 )
 
+# PROGRAMS (an extended regular expression) keeps only the programs whose names match, for more
+# runs of fewer: PROGRAMS='^(minimal|RUK)' RUNS=15 bench/run.sh
+if [ -n "${PROGRAMS:-}" ]; then
+    kept=()
+    for entry in "${programs[@]}"; do
+        [[ ${entry%%|*} =~ $PROGRAMS ]] && kept+=("$entry")
+    done
+    programs=("${kept[@]}")
+fi
+
 switches() { # context switches of all threads of $1
     cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'
 }
@@ -115,6 +125,14 @@ measure() {
         s1=$(switches $pid); c1=$(cputicks $pid)
         local frame
         frame=$(awk '/^RUK first-frame-at-us/ { print $3 }' "$out/stderr")
+        # RUK's own steps, for the split of its start.
+        awk -v s="$start" -v set="$setting" -v name="$name" -v map="$(( end - start ))" \
+            -v window="$(( created - start ))" -v frame="${frame:-0}" '
+            /^RUK start-phase-at-us/ { print set "|" name "|" $3 "|" $4 - s }
+            END {
+                print set "|" name "|first X window|" window; print set "|" name "|mapped|" map
+                if (frame) print set "|" name "|first complete frame|" frame - s
+            }' "$out/stderr" >>"$out/phases"
         echo "$setting|$name|$(( end - start ))|$pss|$rss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')|$(( ${frame:-0} ? frame - start : 0 ))|$(( created - start ))" >>"$out/results"
     fi
     kill $pid 2>/dev/null
@@ -237,7 +255,7 @@ for run in $(seq "$runs"); do
 done
 pulseaudio --kill >/dev/null 2>&1
 
-python3 - "$out/results" "$out/latency" "$out/musicresults" <<'PY'
+python3 - "$out/results" "$out/latency" "$out/musicresults" "$out/phases" <<'PY'
 import statistics, sys
 settings = {}  # setting -> program -> runs
 for line in open(sys.argv[1]):
@@ -266,6 +284,29 @@ for setting, rows in settings.items():
               f"{'' if clock else cell(rows, name, 1, 1024, '{:.1f}')} | "
               f"{'' if clock else cell(rows, name, 2, 1024, '{:.1f}')} | {cell(rows, name, 3, 1, '{:.2f}')} | "
               f"{cell(rows, name, 4, 1, '{:.1f}')} | {ratio(0)} | {frameratio} | {ratio(1)} | {ratio(2)} |")
+# Where RUK's start goes: each step's median moment after the program was started, beside the
+# minimal window's; steps in the order they happen.
+steps = {}  # setting -> program -> step -> moments
+for line in open(sys.argv[4]):
+    setting, name, step, at = line.strip().split('|')
+    steps.setdefault(setting, {}).setdefault(name, {}).setdefault(step, []).append(float(at))
+order = ['main', 'first X window', 'application', 'window-shown', 'mapped', 'first-paint', 'first complete frame']
+labels = {'main': 'main() entered (process start, dynamic loading)', 'first X window': 'first X window (inside the application object)',
+          'application': 'application object made', 'window-shown': 'main window built and shown', 'mapped': 'window mapped',
+          'first-paint': 'first paint begins', 'first complete frame': 'first complete frame'}
+for setting, programs in steps.items():
+    ruk, minimal = programs.get('RUK', {}), programs.get('minimal Qt 6 window', {})
+    if not ruk:
+        continue
+    print(f"\nRUK's start step by step, {setting} (medians, ms after the program was started):\n")
+    print("| Step | RUK | since the step before | minimal Qt 6 window |")
+    print("|---|---|---|---|")
+    before = 0.0
+    for step in sorted((s for s in ruk if s in order), key=lambda s: statistics.median(ruk[s])):
+        at = statistics.median(ruk[step]) / 1000
+        other = f"{statistics.median(minimal[step]) / 1000:.0f}" if step in minimal else ''
+        print(f"| {labels[step]} | {at:.0f} | {at - before:.0f} | {other} |")
+        before = at
 rows = settings.get('no desktop', {})
 base = rows.get('minimal Qt 6 window')
 music = {}

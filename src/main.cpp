@@ -1,6 +1,7 @@
 // Program entry: hands control to the window system, which shows the main window.
 #include "desktop/firstframe.h"
 #include "desktop/language.h"
+#include "desktop/latencyprobe.h"
 #include "files/pendingfile.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
@@ -31,6 +32,7 @@ bool haveDisplay()
 
 int main(int argc, char *argv[])
 {
+    platform::stampStartPhase("main");
     if (!haveDisplay()) {
         std::fputs("RUK potřebuje grafické prostředí (X11 nebo Wayland), "
                    "ale žádné nebylo nalezeno: proměnné DISPLAY i WAYLAND_DISPLAY jsou prázdné.\n"
@@ -50,6 +52,7 @@ int main(int argc, char *argv[])
         qputenv("QT_XCB_NO_MITSHM", "1");
     platform::keepDesktopThemeOut();
     QApplication app(qtArgc, argv);
+    platform::stampStartPhase("application");
     QApplication::setApplicationName(QStringLiteral("RUK"));
     QApplication::setOrganizationDomain(QStringLiteral("ruk.cz"));
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.ruk.Ruk"));
@@ -69,6 +72,7 @@ int main(int argc, char *argv[])
     ruk::registerGameWindows();
     auto &windows = platform::WindowManager::instance();
     windows.show(ruk::mainWindowName());
+    platform::stampStartPhase("window-shown");
     // The window manager needs the program icon only once the window is up;
     // windows already open take it on when it comes.
     platform::afterFirstFrame(windows.find(ruk::mainWindowName()), qApp,

@@ -1,6 +1,7 @@
 // Click-to-labels latency probe, switched on by the environment only.
 #include "latencyprobe.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -12,11 +13,34 @@ namespace platform {
 
 namespace {
 constexpr const char *kWatchedMark = "rukLatencyWatched";
+
+bool measuring()
+{
+    return qEnvironmentVariableIntValue("RUK_MEASURE_LATENCY") == 1;
+}
+
+// Wall clock rather than a monotonic one: the benchmark that reads it
+// stamped the program's start in another process.
+void printWallClock(const char *what)
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+    std::fprintf(stderr, "RUK %s %lld\n", what, static_cast<long long>(microseconds));
+    std::fflush(stderr);
+}
+} // namespace
+
+void stampStartPhase(const char *phase)
+{
+    if (!measuring())
+        return;
+    const QByteArray what = QByteArrayLiteral("start-phase-at-us ") + phase;
+    printWallClock(what.constData());
 }
 
 LatencyProbe *LatencyProbe::createIfAsked(QObject *parent)
 {
-    if (qEnvironmentVariableIntValue("RUK_MEASURE_LATENCY") != 1)
+    if (!measuring())
         return nullptr;
     return new LatencyProbe(parent);
 }
@@ -40,6 +64,10 @@ bool LatencyProbe::eventFilter(QObject *watched, QEvent *event)
     if (m_frameComplete && event->type() == QEvent::Paint && watched->isWidgetType()
         && static_cast<QWidget *>(watched)->window() == m_frameWindow && !m_framePainted) {
         m_framePainted = true;
+        if (!m_firstPaintStamped) {
+            m_firstPaintStamped = true;
+            stampStartPhase("first-paint");
+        }
         // Posted, so the rest of the frame is painted and sent first.
         QTimer::singleShot(0, this, [this] {
             m_framePainted = false;
@@ -47,11 +75,7 @@ bool LatencyProbe::eventFilter(QObject *watched, QEvent *event)
                 return;
             m_frameComplete = nullptr;
             QCoreApplication::instance()->removeEventFilter(this);
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            std::fprintf(stderr, "RUK first-frame-at-us %lld\n",
-                         static_cast<long long>(
-                             std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-            std::fflush(stderr);
+            printWallClock("first-frame-at-us");
         });
     }
     // Presses on the watched controls only: until the first frame this filter

@@ -12,7 +12,8 @@ namespace platform {
 // Stamps a mouse press on the watched controls; the window says when the
 // change it caused has reached its labels. Each figure goes to stderr as
 // "RUK latency-ms <press to labels>", so a benchmark can read them. The first
-// complete frame goes there too, as "RUK first-frame-at-us <wall clock>".
+// complete frame goes there too, as "RUK first-frame-at-us <wall clock>", and
+// the first paint of the window as "RUK start-phase-at-us first-paint <wall clock>".
 class LatencyProbe : public QObject {
 public:
     // Null unless measuring was asked for.
@@ -41,6 +42,12 @@ private:
     QWidget *m_frameWindow = nullptr;
     std::function<bool()> m_frameComplete;
     bool m_framePainted = false;
+    bool m_firstPaintStamped = false;
 };
+
+// With measuring asked for, writes "RUK start-phase-at-us <phase> <wall clock>"
+// to stderr, so that a benchmark can split the start into its steps against
+// the moment it started the program; otherwise does nothing.
+void stampStartPhase(const char *phase);
 
 } // namespace platform
