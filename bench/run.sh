@@ -285,12 +285,11 @@ for setting, rows in settings.items():
               f"{'' if clock else cell(rows, name, 2, 1024, '{:.1f}')} | {cell(rows, name, 3, 1, '{:.2f}')} | "
               f"{cell(rows, name, 4, 1, '{:.1f}')} | {ratio(0)} | {frameratio} | {ratio(1)} | {ratio(2)} |")
 # Where RUK's start goes: each step's median moment after the program was started, beside the
-# minimal window's; steps in the order they happen.
+# minimal window's; steps in the order their medians fall.
 steps = {}  # setting -> program -> step -> moments
 for line in open(sys.argv[4]):
     setting, name, step, at = line.strip().split('|')
     steps.setdefault(setting, {}).setdefault(name, {}).setdefault(step, []).append(float(at))
-order = ['main', 'first X window', 'application', 'window-shown', 'mapped', 'first-paint', 'first complete frame']
 labels = {'main': 'main() entered (process start, dynamic loading)', 'first X window': 'first X window (inside the application object)',
           'application': 'application object made', 'window-shown': 'main window built and shown', 'mapped': 'window mapped',
           'first-paint': 'first paint begins', 'first complete frame': 'first complete frame'}
@@ -302,7 +301,7 @@ for setting, programs in steps.items():
     print("| Step | RUK | since the step before | minimal Qt 6 window |")
     print("|---|---|---|---|")
     before = 0.0
-    for step in sorted((s for s in ruk if s in order), key=lambda s: statistics.median(ruk[s])):
+    for step in sorted((s for s in ruk if s in labels), key=lambda s: statistics.median(ruk[s])):
         at = statistics.median(ruk[step]) / 1000
         other = f"{statistics.median(minimal[step]) / 1000:.0f}" if step in minimal else ''
         print(f"| {labels[step]} | {at:.0f} | {at - before:.0f} | {other} |")

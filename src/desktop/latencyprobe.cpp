@@ -14,9 +14,11 @@ namespace platform {
 namespace {
 constexpr const char *kWatchedMark = "rukLatencyWatched";
 
+// Read once: the start asks at every step, and nothing changes the variable.
 bool measuring()
 {
-    return qEnvironmentVariableIntValue("RUK_MEASURE_LATENCY") == 1;
+    static const bool asked = qEnvironmentVariableIntValue("RUK_MEASURE_LATENCY") == 1;
+    return asked;
 }
 
 // Wall clock rather than a monotonic one: the benchmark that reads it
