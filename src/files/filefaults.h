@@ -5,20 +5,6 @@
 
 namespace ruk::testing {
 
-// While one of these lives, each record file opened for writing takes the
-// given number of bytes through writeValue() and then refuses the rest, as a
-// full medium would.
-class ScopedWriteFailure {
-public:
-    explicit ScopedWriteFailure(qint64 bytesBeforeFailure);
-    ~ScopedWriteFailure();
-    ScopedWriteFailure(const ScopedWriteFailure &) = delete;
-    ScopedWriteFailure &operator=(const ScopedWriteFailure &) = delete;
-
-private:
-    qint64 m_previous;
-};
-
 // The calls to the system that record files make, where a fault can be put.
 enum class FileOperation {
     OpenToRead, // an existing file, for input or for the old part of an append
@@ -29,6 +15,7 @@ enum class FileOperation {
     Close,      // closing the new file, the last chance for the medium to refuse
     Rename,     // the new file over the target: after this the target is new
     SyncFolder, // pushing the folder's new entry to the medium
+    Lock,       // one try at a lock: the score files' lock, or the new file's own
 };
 
 enum class FileFault {
@@ -42,6 +29,10 @@ enum class FileFault {
     // system, or just after it returns: no failure, the end of the process.
     KilledBefore,
     KilledAfter,
+    // The process stops (SIGSTOP) just before the call reaches the system, and
+    // makes it once continued: a writer held at that moment, as a slow disk
+    // or a debugger holds it, while another process acts.
+    Stopped,
 };
 
 // While one of these lives, the call-th call of the operation (counting from

@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -26,18 +25,12 @@ bool usablePath(const QString &path)
     return !path.isEmpty() && !path.contains(QChar(u'\0'));
 }
 
-// Opens a plain file for reading. The open itself must not wait on a pipe, so
-// it is non-blocking, and the type is checked on the open handle, not on the
-// name, so nothing can be swapped in between. On failure errno tells why.
-std::unique_ptr<QFile> openPlainFile(const QString &path)
+// A file opened for reading, taken as a plain file. The open itself must not
+// wait on a pipe, so it is non-blocking, and the type is checked on the open
+// handle, not on the name, so nothing can be swapped in between. On failure
+// errno tells why.
+std::unique_ptr<QFile> plainFile(int fd)
 {
-    if (!usablePath(path)) {
-        errno = EINVAL;
-        return nullptr;
-    }
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = systemOpen(testing::FileOperation::OpenToRead, native.constData(),
-                              O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return nullptr;
     struct stat status {};
@@ -59,14 +52,15 @@ std::unique_ptr<QFile> openPlainFile(const QString &path)
     return file;
 }
 
-// Anything at the name that is not a plain file (a folder, a pipe, a device)
-// must not be renamed over.
-bool writableTarget(const QString &path)
+std::unique_ptr<QFile> openPlainFile(const QString &path)
 {
-    if (!usablePath(path))
-        return false;
-    const QFileInfo info(path);
-    return !info.exists() || info.isFile();
+    if (!usablePath(path)) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    return plainFile(systemOpen(testing::FileOperation::OpenToRead, AT_FDCWD, native.constData(),
+                                O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
 }
 
 // Whether `self` may open a file now; a file it holds itself is closed first.
@@ -87,8 +81,8 @@ struct TextRecordFile::Impl {
 
     // Writing
     std::unique_ptr<PendingFile> output;
-    qint64 budget = -1;
     bool writeFailed = false;
+    bool replaced = false; // the last closeFile() put the new file under the target's name
 
     int error = 0;
 
@@ -97,7 +91,6 @@ struct TextRecordFile::Impl {
     void startWriting(std::unique_ptr<PendingFile> file)
     {
         output = std::move(file);
-        budget = writeBudget();
         writeFailed = false;
     }
 };
@@ -124,7 +117,7 @@ bool TextRecordFile::openForOutput(const QString &path)
     if (!mayOpen(this))
         return false;
     d->error = 0;
-    if (!writableTarget(path))
+    if (!usablePath(path))
         return false;
     auto output = std::make_unique<PendingFile>();
     if (!output->create(path)) {
@@ -141,22 +134,20 @@ bool TextRecordFile::openForAppend(const QString &path)
     if (!mayOpen(this))
         return false;
     d->error = 0;
-    if (!writableTarget(path))
+    if (!usablePath(path))
         return false;
 
     // The old content goes into the new file first, so a failure anywhere
-    // leaves the old file whole under its name.
-    std::unique_ptr<QFile> old;
-    if (QFileInfo::exists(path)) {
-        old = openPlainFile(path);
-        if (!old) {
-            d->error = errno;
-            return false;
-        }
-    }
+    // leaves the old file whole under its name. It is read from the file the
+    // new one will replace, found the same way.
     auto output = std::make_unique<PendingFile>();
     if (!output->create(path)) {
         d->error = output->error();
+        return false;
+    }
+    std::unique_ptr<QFile> old = plainFile(output->openTarget());
+    if (!old && errno != ENOENT) {
+        d->error = errno;
         return false;
     }
     if (old) {
@@ -222,21 +213,11 @@ bool TextRecordFile::writeLine(const QByteArray &value)
     if (!d->output || d->writeFailed)
         return false;
     const QByteArray bytes = value + "\r\n";
-    if (d->budget >= 0 && bytes.size() > d->budget) {
-        // The medium takes what fits and refuses the rest.
-        d->output->write(bytes.constData(), d->budget);
-        d->budget = 0;
-        d->writeFailed = true;
-        d->error = ENOSPC;
-        return false;
-    }
     if (!d->output->write(bytes.constData(), bytes.size())) {
         d->writeFailed = true;
         d->error = d->output->error();
         return false;
     }
-    if (d->budget >= 0)
-        d->budget -= bytes.size();
     return true;
 }
 
@@ -260,10 +241,12 @@ TextRecordFile::ReadFailure TextRecordFile::readFailure() const
 bool TextRecordFile::closeFile()
 {
     bool ok = true;
+    d->replaced = false;
     if (d->output) {
         ok = !d->writeFailed && d->output->commit();
         if (!ok && !d->writeFailed)
             d->error = d->output->error();
+        d->replaced = d->output->replaced();
         d->output.reset(); // uncommitted: the temporary file goes, the target stays
     }
     d->reader.reset();
@@ -276,6 +259,11 @@ bool TextRecordFile::closeFile()
 int TextRecordFile::lastError() const
 {
     return d->error;
+}
+
+bool TextRecordFile::targetReplaced() const
+{
+    return d->replaced;
 }
 
 void TextRecordFile::closeAllFiles()

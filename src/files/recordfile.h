@@ -21,11 +21,13 @@ namespace ruk {
 // Record files belong to the user-interface thread.
 //
 // Writing goes to a temporary file beside the target, which closeFile()
-// pushes to the medium, closes and renames over it. A file that is not closed
-// with closeFile(), or whose writing failed anywhere (a short write is carried
-// on, not taken as the end), leaves the target exactly as it was and no
-// temporary file behind. A target that is a symbolic link keeps its link: the
-// file it points to is replaced. A replaced file keeps its permissions.
+// pushes to the medium, closes and renames over it (see pendingfile.h). A file
+// that is not closed with closeFile(), or whose writing failed anywhere (a
+// short write is carried on, not taken as the end), leaves the target exactly
+// as it was and no temporary file behind. A target that is a symbolic link
+// keeps its link: the file it points to is replaced, where the system would
+// follow the link for the player's own open. A replaced file keeps its
+// permissions, and its group where the system allows it.
 class TextRecordFile {
 public:
     using ReadFailure = ruk::ReadFailure;
@@ -68,7 +70,8 @@ public:
     ReadFailure readFailure() const;
 
     // Closes the file. For a written file, true only when every value is in
-    // the file under its name; otherwise the target stays as it was.
+    // the file under its name and the folder holds that name on the medium;
+    // a failure before the rename leaves the target as it was.
     bool closeFile();
     // Closes whatever record file is open anywhere, as closeFile() does.
     static void closeAllFiles();
@@ -79,6 +82,10 @@ public:
     // 0 when the last one succeeded or failed for a reason of its own (an
     // empty path, a file already open elsewhere).
     int lastError() const;
+    // Whether the last closeFile() put the new file under the target's name.
+    // It may have failed all the same, after the rename (the folder's sync):
+    // the target then holds every value, but may lose its new name in a power cut.
+    bool targetReplaced() const;
 
 private:
     bool writeLine(const QByteArray &value);

@@ -35,6 +35,8 @@ SaveStatus saveGame(const QString &path, const QStringList &cells)
         // A full medium may refuse even the empty new file; that is no
         // matter of the name or the rights, and the player should hear so.
         const int error = file.lastError();
+        if (error == ENAMETOOLONG)
+            return SaveStatus::NameTooLong;
         return error == ENOSPC || error == EDQUOT ? SaveStatus::WriteFailed
                                                   : SaveStatus::CannotCreate;
     }
@@ -42,7 +44,10 @@ SaveStatus saveGame(const QString &path, const QStringList &cells)
     for (const QString &cell : cells)
         written = written && file.writeValue(cell);
     const bool closed = file.closeFile();
-    return written && closed ? SaveStatus::Saved : SaveStatus::WriteFailed;
+    if (written && closed)
+        return SaveStatus::Saved;
+    // Once renamed the file is the new game, whatever failed after.
+    return written && file.targetReplaced() ? SaveStatus::SavedNotSynced : SaveStatus::WriteFailed;
 }
 
 LoadedGame readSavedGame(TextRecordFile &input)

@@ -10,7 +10,13 @@ inline constexpr int kSavedCells = 81;
 
 enum class SaveStatus {
     Saved,
-    CannotCreate, // empty name, missing folder, a folder as the name, no right to write
+    // The file holds the new game, but the medium did not confirm the
+    // folder's new entry: after a power cut the name may still hold the old
+    // file, or none.
+    SavedNotSynced,
+    CannotCreate, // empty name, missing folder, a folder as the name, no right to
+                  // write, a link the system would not follow for the player
+    NameTooLong,  // a name or path longer than the file system takes
     WriteFailed,  // the medium refused the write or had no room even to begin
                   // it; the old file is untouched
 };

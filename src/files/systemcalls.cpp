@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace ruk {
@@ -15,9 +16,6 @@ namespace {
 using testing::FileFault;
 using testing::FileOperation;
 using testing::ScopedFault;
-
-// Bytes the next output file accepts before it refuses; negative for no limit.
-qint64 g_writeBudget = -1;
 
 // The faults tests have put in place, newest first.
 ScopedFault *g_faults = nullptr;
@@ -37,6 +35,7 @@ int errorNumber(FileFault fault)
     case FileFault::ShortWrite:
     case FileFault::KilledBefore:
     case FileFault::KilledAfter:
+    case FileFault::Stopped:
         break;
     }
     return EIO;
@@ -64,34 +63,39 @@ int failWith(const ScopedFault *fault)
     return -1;
 }
 
-// Whether the fault lets the call reach the system first.
-bool after(const ScopedFault *fault)
+// Whether the call still reaches the system under the fault: a kill after it,
+// or a stop, which holds the process here until it is continued.
+bool reachesSystem(const ScopedFault *fault)
 {
+    if (fault && fault->fault() == FileFault::Stopped) {
+        ::raise(SIGSTOP);
+        return true;
+    }
     return fault && fault->fault() == FileFault::KilledAfter;
 }
 
 template<typename Result>
 Result thenKill(const ScopedFault *fault, Result result)
 {
-    if (after(fault))
+    if (fault && fault->fault() == FileFault::KilledAfter)
         killed();
     return result;
 }
 
 } // namespace
 
-int systemOpen(FileOperation operation, const char *path, int flags, mode_t mode)
+int systemOpen(FileOperation operation, int folder, const char *path, int flags, mode_t mode)
 {
     const auto *fault = faultFor(operation);
-    if (fault && !after(fault))
+    if (fault && !reachesSystem(fault))
         return failWith(fault);
-    return thenKill(fault, ::open(path, flags, mode));
+    return thenKill(fault, ::openat(folder, path, flags, mode));
 }
 
 ssize_t systemWrite(int fd, const char *data, size_t size)
 {
     const auto *fault = faultFor(FileOperation::Write);
-    if (fault && !after(fault)) {
+    if (fault && !reachesSystem(fault)) {
         if (fault->fault() != FileFault::ShortWrite || size == 0)
             return failWith(fault);
         size = size > 1 ? size / 2 : size;
@@ -102,26 +106,26 @@ ssize_t systemWrite(int fd, const char *data, size_t size)
 int systemSync(int fd)
 {
     const auto *fault = faultFor(FileOperation::Sync);
-    if (fault && !after(fault))
+    if (fault && !reachesSystem(fault))
         return failWith(fault);
     return thenKill(fault, ::fsync(fd));
 }
 
-int systemLink(int fd, const char *to)
+int systemLink(int fd, int folder, const char *to)
 {
     const auto *fault = faultFor(FileOperation::Link);
-    if (fault && !after(fault))
+    if (fault && !reachesSystem(fault))
         return failWith(fault);
     // Only the magic link lets a user without CAP_DAC_READ_SEARCH name an open file.
     char from[32];
     std::snprintf(from, sizeof from, "/proc/self/fd/%d", fd);
-    return thenKill(fault, ::linkat(AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW));
+    return thenKill(fault, ::linkat(AT_FDCWD, from, folder, to, AT_SYMLINK_FOLLOW));
 }
 
 int systemClose(int fd)
 {
     const auto *fault = faultFor(FileOperation::Close);
-    if (fault && !after(fault)) {
+    if (fault && !reachesSystem(fault)) {
         // The descriptor is gone all the same, as after a real failed close.
         ::close(fd);
         return failWith(fault);
@@ -129,20 +133,21 @@ int systemClose(int fd)
     return thenKill(fault, ::close(fd));
 }
 
-int systemRename(const char *from, const char *to)
+int systemRename(int folder, const char *from, const char *to)
 {
     const auto *fault = faultFor(FileOperation::Rename);
-    if (fault && !after(fault))
+    if (fault && !reachesSystem(fault))
         return failWith(fault);
-    return thenKill(fault, ::rename(from, to));
+    return thenKill(fault, ::renameat(folder, from, folder, to));
 }
 
-int systemSyncFolder(const char *folder)
+int systemSyncFolder(int folder)
 {
     const auto *fault = faultFor(FileOperation::SyncFolder);
-    if (fault && !after(fault))
+    if (fault && !reachesSystem(fault))
         return failWith(fault);
-    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
+    // The folder may be held for finding names only (O_PATH), which cannot be synced.
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
     int result = fd < 0 ? -1 : ::fsync(fd);
     if (fd >= 0) {
         const int error = errno;
@@ -152,22 +157,15 @@ int systemSyncFolder(const char *folder)
     return thenKill(fault, result);
 }
 
-qint64 writeBudget()
+int systemLock(int fd, int operation)
 {
-    return g_writeBudget;
+    const auto *fault = faultFor(FileOperation::Lock);
+    if (fault && !reachesSystem(fault))
+        return failWith(fault);
+    return thenKill(fault, ::flock(fd, operation));
 }
 
 namespace testing {
-
-ScopedWriteFailure::ScopedWriteFailure(qint64 bytesBeforeFailure) : m_previous(g_writeBudget)
-{
-    g_writeBudget = bytesBeforeFailure;
-}
-
-ScopedWriteFailure::~ScopedWriteFailure()
-{
-    g_writeBudget = m_previous;
-}
 
 ScopedFault::ScopedFault(FileOperation operation, FileFault fault, int call)
     : m_next(g_faults), m_operation(operation), m_fault(fault), m_call(call)

@@ -30,10 +30,22 @@ const QString kFolderList = QStringLiteral("Dir1");
 const QString kIcon = QStringLiteral("Image1");
 const QString kBackground = QStringLiteral("Image2");
 
+// A part of a path longer than this has its middle left out in a message: a
+// message box breaks lines only between words and after slashes, so one long
+// name would stretch it to the width of the screen.
+constexpr qsizetype kLongestShownPart = 48;
+
 // Quoted the way the language quotes, so a name with blanks at either end still shows them.
 QString quoted(const QString &path)
 {
-    return FileDialog::tr("„%1“").arg(path);
+    QStringList parts = path.split(QLatin1Char('/'));
+    for (QString &part : parts) {
+        if (part.size() > kLongestShownPart) {
+            constexpr qsizetype kKept = kLongestShownPart / 2;
+            part = part.left(kKept) + QChar(0x2026) + part.right(kKept - 1);
+        }
+    }
+    return FileDialog::tr("„%1“").arg(parts.join(QLatin1Char('/')));
 }
 
 // Why a path could not be used, in the player's words. Asked only after the
@@ -49,12 +61,21 @@ QString unusablePathReason(const QString &path)
     return {};
 }
 
-QString saveFailure(const QString &path, SaveStatus status)
+// What the save left on the disk, in the player's words: every message about
+// a save says whether the file holds the new game.
+QString saveReport(const QString &path, SaveStatus status)
 {
+    if (status == SaveStatus::SavedNotSynced)
+        return FileDialog::tr("Hra je uložena do souboru %1, ale disk nepotvrdil zápis složky, "
+                              "ve které soubor je.\nKdyby teď vypadlo napájení, mohl by soubor "
+                              "chybět nebo obsahovat to, co v něm bylo dřív.")
+            .arg(quoted(path));
     if (path.isEmpty())
         return FileDialog::tr("Hru se nepodařilo uložit: nebyl zadán název souboru.");
     QString reason = unusablePathReason(path);
-    if (status == SaveStatus::WriteFailed)
+    if (status == SaveStatus::NameTooLong)
+        reason = FileDialog::tr("Název souboru je příliš dlouhý.");
+    else if (status == SaveStatus::WriteFailed)
         reason = FileDialog::tr("Zápis na disk se nezdařil, disk je možná plný.");
     else if (reason.isEmpty())
         reason = FileDialog::tr("Soubor nebo jeho složka je jen pro čtení, "
@@ -222,10 +243,11 @@ void SaveDialog::confirm(const QString &path)
     // A full disk or any other failed write leaves an earlier file of that name
     // as it was: saveGame writes through files/pendingfile.*, which puts a file
     // in place only once it is complete, and gives WriteFailed; the message
-    // then says the disk may be full.
+    // then says the disk may be full. A failure after the file took its name
+    // (the folder's sync) says that the game is saved.
     const SaveStatus status = saveGame(path, cells);
     if (status != SaveStatus::Saved)
-        platform::showMessage(this, saveFailure(path, status));
+        platform::showMessage(this, saveReport(path, status));
 }
 
 const QString LoadDialog::windowName = QStringLiteral("oppen");
