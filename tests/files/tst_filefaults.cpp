@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -75,6 +76,8 @@ void setUpOldFiles()
                               "11-12-1999\r\n17:05:00\r\n"));
     writeBytes(othersFileName(), "Ann\r\nBob\r\n");
     writeBytes("Pozice.sav", savedBytes(cells("old")));
+    // As any folder where a game has filed a result holds it.
+    writeBytes(lockFileName(), {});
 }
 
 QString targetOf(Job job)
@@ -103,18 +106,32 @@ QByteArray newBytesOf(Job job)
     return {};
 }
 
-// Whether the job's file was written.
-bool run(Job job)
+// What a job tells of its file. Filing a score tells only whether the result
+// is in the file; a save also says when the folder's new entry went unconfirmed.
+enum class Told {
+    Unchanged,
+    Written,
+    WrittenUnsynced,
+};
+
+Told run(Job job)
 {
     switch (job) {
     case Job::Save:
-        return saveGame("Pozice.sav", cells("new")) == SaveStatus::Saved;
+        switch (saveGame("Pozice.sav", cells("new"))) {
+        case SaveStatus::Saved:
+            return Told::Written;
+        case SaveStatus::SavedNotSynced:
+            return Told::WrittenUnsynced;
+        default:
+            return Told::Unchanged;
+        }
     case Job::Rank:
-        return rankResult("35", "Eva", kNow);
+        return rankResult("35", "Eva", kNow) ? Told::Written : Told::Unchanged;
     case Job::Append:
-        return rankResult("5", "Cyril", kNow);
+        return rankResult("5", "Cyril", kNow) ? Told::Written : Told::Unchanged;
     }
-    return false;
+    return Told::Unchanged;
 }
 
 // Every entry of the working folder with its bytes (links, folders and the rest marked), hidden ones included.
@@ -184,7 +201,64 @@ mode_t modeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
+gid_t groupOf(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_gid : gid_t(-1);
+}
+
+// A second game: a child process that runs `work` and ends with its answer
+// (0 for true). Killed, if still there, when this goes, so that a failed check
+// leaves no stopped process behind.
+class OtherGame {
+public:
+    template<typename Work>
+    explicit OtherGame(Work work)
+    {
+        m_pid = ::fork();
+        if (m_pid == 0)
+            std::_Exit(work() ? 0 : 1); // no exit handlers: the parent's state is not the child's to tidy
+    }
+    ~OtherGame()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    OtherGame(const OtherGame &) = delete;
+    OtherGame &operator=(const OtherGame &) = delete;
+
+    // Whether it stopped (at a Stopped fault) rather than ending.
+    bool stopped()
+    {
+        int status = 0;
+        return m_pid > 0 && ::waitpid(m_pid, &status, WUNTRACED) == m_pid && WIFSTOPPED(status);
+    }
+    // Continues it if stopped; whether it then ended with true.
+    bool finished()
+    {
+        ::kill(m_pid, SIGCONT);
+        int status = 0;
+        const bool ended = ::waitpid(m_pid, &status, 0) == m_pid;
+        m_pid = -1;
+        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    pid_t m_pid = -1;
+};
+
+// Whether the system follows links in sticky folders that others may write only for their owners.
+bool linksGuarded()
+{
+    QFile setting(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+    return setting.open(QIODevice::ReadOnly) && setting.readAll().trimmed() != "0";
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Told)
 
 class TestFileFaults : public QObject {
     Q_OBJECT
@@ -201,6 +275,15 @@ private slots:
     void killLeavesOnlyPlayersFiles();
     void onlyStraysGo_data();
     void onlyStraysGo();
+    void strayOfAWriteOnlyFileGoes();
+    void cleanUpLeavesAWriterAtWork_data();
+    void cleanUpLeavesAWriterAtWork();
+    void twoGamesFileAtOnce_data();
+    void twoGamesFileAtOnce();
+    void linksFollowedAsTheSystemFollowsThem_data();
+    void linksFollowedAsTheSystemFollowsThem();
+    void groupIsKept_data();
+    void groupIsKept();
 
 private:
     QMap<QString, QByteArray> m_before;
@@ -214,6 +297,7 @@ void TestFileFaults::faultLeavesOldOrNew_data()
     QTest::addColumn<int>("call");
     QTest::addColumn<bool>("thenFull"); // the next call of the operation fails with ENOSPC
     QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("unsynced"); // the fault comes after the rename and is told
     QTest::addColumn<bool>("named"); // the file system has no unnamed files
 
     struct JobRow {
@@ -256,30 +340,41 @@ void TestFileFaults::faultLeavesOldOrNew_data()
                 continue; // a file made with its name is never linked
             const bool perWrite = fault.operation == FileOperation::Write;
             QTest::newRow(prefix + fault.name + (perWrite ? ", first" : ""))
-                << job.job << fault.operation << fault.fault << 1 << false << false << named;
+                << job.job << fault.operation << fault.fault << 1 << false << false << false << named;
             if (perWrite)
-                QTest::newRow(prefix + fault.name + ", last")
-                    << job.job << fault.operation << fault.fault << job.writes << false << false << named;
+                QTest::newRow(prefix + fault.name + ", last") << job.job << fault.operation << fault.fault
+                                                              << job.writes << false << false << false << named;
         }
         // A short write is no failure: the rest follows in the next call.
         QTest::newRow(prefix + "short write, first")
-            << job.job << FileOperation::Write << FileFault::ShortWrite << 1 << false << true << named;
-        QTest::newRow(prefix + "short write, last")
-            << job.job << FileOperation::Write << FileFault::ShortWrite << job.writes << false << true << named;
+            << job.job << FileOperation::Write << FileFault::ShortWrite << 1 << false << true << false << named;
+        QTest::newRow(prefix + "short write, last") << job.job << FileOperation::Write << FileFault::ShortWrite
+                                                    << job.writes << false << true << false << named;
         // The way a medium fills up: part of a write goes, the rest finds no room.
-        QTest::newRow(prefix + "short write, then full")
-            << job.job << FileOperation::Write << FileFault::ShortWrite << job.writes << true << false << named;
-        // After the rename the target is new whatever comes; the player still
-        // hears that it may not outlive a power cut.
+        QTest::newRow(prefix + "short write, then full") << job.job << FileOperation::Write << FileFault::ShortWrite
+                                                         << job.writes << true << false << false << named;
+        // After the rename the target is new whatever comes; a save says so,
+        // and that it may not outlive a power cut.
         QTest::newRow(prefix + "folder sync EIO")
-            << job.job << FileOperation::SyncFolder << FileFault::IoError << 1 << false << true << named;
+            << job.job << FileOperation::SyncFolder << FileFault::IoError << 1 << false << true << true << named;
+        QTest::newRow(prefix + "close after the rename EIO")
+            << job.job << FileOperation::Close << FileFault::IoError << 2 << false << true << true << named;
+        // A folder the player may write but not list cannot be opened to sync: nothing to tell.
+        QTest::newRow(prefix + "folder sync EACCES")
+            << job.job << FileOperation::SyncFolder << FileFault::NoAccess << 1 << false << true << false << named;
+        // Locks only keep others off; without them the file is written all the same.
+        QTest::newRow(prefix + "lock EIO, first")
+            << job.job << FileOperation::Lock << FileFault::IoError << 1 << false << true << false << named;
+        if (job.job != Job::Save)
+            QTest::newRow(prefix + "lock EIO, second")
+                << job.job << FileOperation::Lock << FileFault::IoError << 2 << false << true << false << named;
     }
     // Appending reads the old names first; unreadable, they cannot be kept, so nothing is written.
     for (const auto &[fault, name] : {std::pair{FileFault::NoAccess, "EACCES"},
                                       std::pair{FileFault::IsFolder, "EISDIR"},
                                       std::pair{FileFault::IoError, "EIO"}})
         QTest::newRow(QByteArray("append, open the old file ") + name)
-            << Job::Append << FileOperation::OpenToRead << fault << kPlaces + 1 << false << false << false;
+            << Job::Append << FileOperation::OpenToRead << fault << kPlaces + 1 << false << false << false << false;
 }
 
 void TestFileFaults::faultLeavesOldOrNew()
@@ -290,6 +385,7 @@ void TestFileFaults::faultLeavesOldOrNew()
     QFETCH(int, call);
     QFETCH(bool, thenFull);
     QFETCH(bool, written);
+    QFETCH(bool, unsynced);
     QFETCH(bool, named);
 
     ScratchDirectory scratch;
@@ -298,7 +394,7 @@ void TestFileFaults::faultLeavesOldOrNew()
     const QString target = targetOf(job);
     const QByteArray newBytes = newBytesOf(job);
 
-    bool reported = false;
+    Told told = Told::Unchanged;
     {
         // Refused first, the unnamed file is the first call to create.
         std::optional<ScopedFault> noUnnamed;
@@ -310,14 +406,16 @@ void TestFileFaults::faultLeavesOldOrNew()
         std::optional<ScopedFault> full;
         if (thenFull)
             full.emplace(operation, FileFault::NoSpace, call + 1);
-        reported = run(job);
+        told = run(job);
         QVERIFY2(injected.hit(), "the job never made the call the row names");
         if (full)
             QVERIFY(full->hit());
         if (noUnnamed)
             QVERIFY(noUnnamed->hit());
     }
-    QCOMPARE(reported, written && operation != FileOperation::SyncFolder);
+    QCOMPARE(told, !written                        ? Told::Unchanged
+                   : unsynced && job == Job::Save ? Told::WrittenUnsynced
+                                                  : Told::Written);
 
     // The target is the old file or the new one, byte for byte; nothing else
     // in the folder changed and no temporary file is left.
@@ -327,7 +425,7 @@ void TestFileFaults::faultLeavesOldOrNew()
     QCOMPARE(snapshot(), expected);
 
     // The medium is well again: the same job goes through.
-    QVERIFY(run(job));
+    QCOMPARE(run(job), Told::Written);
     if (job == Job::Append)
         QCOMPARE(readBytes(target), newBytes + (written ? "Cyril\r\n" : ""));
     else
@@ -423,6 +521,10 @@ void TestFileFaults::longestNameSaves()
     QCOMPARE(saveGame(name, cells("long")), SaveStatus::Saved);
     QCOMPARE(saveGame(name, cells("longer")), SaveStatus::Saved);
     QCOMPARE(snapshot(), (QMap<QString, QByteArray>{{name, savedBytes(cells("longer"))}}));
+    // One more than the file system takes is told as such, not as a full disk.
+    const QString tooLong = QString(300, QLatin1Char('n')) + QStringLiteral(".sav");
+    QCOMPARE(saveGame(tooLong, cells("long")), SaveStatus::NameTooLong);
+    QCOMPARE(snapshot(), (QMap<QString, QByteArray>{{name, savedBytes(cells("longer"))}}));
 }
 
 void TestFileFaults::killLeavesOnlyPlayersFiles_data()
@@ -488,9 +590,9 @@ void TestFileFaults::killLeavesOnlyPlayersFiles()
     m_before = snapshot();
     QRandomGenerator draw(20261214);
     const FileOperation operations[] = {
-        FileOperation::OpenToRead, FileOperation::Create, FileOperation::Write,
-        FileOperation::Sync,       FileOperation::Link,   FileOperation::Close,
-        FileOperation::Rename,     FileOperation::SyncFolder,
+        FileOperation::OpenToRead, FileOperation::Create, FileOperation::Lock,
+        FileOperation::Write,      FileOperation::Sync,   FileOperation::Link,
+        FileOperation::Close,      FileOperation::Rename, FileOperation::SyncFolder,
     };
     for (const FileOperation operation : operations) {
         for (const FileFault when : {FileFault::KilledBefore, FileFault::KilledAfter}) {
@@ -523,7 +625,7 @@ void TestFileFaults::killLeavesOnlyPlayersFiles()
     // one write, as a player's kill lands: inside calls and between them too.
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(run(job));
+    QCOMPARE(run(job), Told::Written);
     const qint64 length = qMax<qint64>(clock.nsecsElapsed() / 1000, 50);
     restoreTarget();
     for (int round = 0; round < 30 && !QTest::currentTestFailed(); ++round) {
@@ -552,6 +654,8 @@ void TestFileFaults::onlyStraysGo_data()
     QTest::newRow("folder") << stray << "folder" << false;
     QTest::newRow("pipe") << stray << "fifo" << false;
     QTest::newRow("another user's") << stray << "foreign" << false;
+    // Games filing a result hold it, and it is never theirs to remove.
+    QTest::newRow("the score files' lock, held") << lockFileName() << "locked" << false;
     for (const char *name : {"nej1.dat.a1b2c3~", "nej1.dat.ruk-a1b2c3~", ".nej1.dat.ruk-a1b2c3",
                              ".nej1.dat.ruk-A1B2C3~", ".nej1.dat.ruk-a1b2c~", ".nej1.dat.ruk-a1b2c3d~",
                              ".ruk-a1b2c3~", ".nej1.dat.rux-a1b2c3~", ".nej1.dat.ruk-a1b2-3~"})
@@ -602,6 +706,291 @@ void TestFileFaults::onlyStraysGo()
     QVERIFY(QFileInfo(entry).isSymLink() || kind != "symlink");
     QCOMPARE(readBytes("deeper/.nej1.dat.ruk-a1b2c3~"), QByteArray("deeper"));
     QCOMPARE(readBytes("nej1.dat"), QByteArray("50\r\nEva\r\n"));
+}
+
+void TestFileFaults::strayOfAWriteOnlyFileGoes()
+{
+    // Saving over a file the player may write but not read (mode 0200), and
+    // killed at the rename: the stray carries that mode, and still goes.
+    ScratchDirectory scratch;
+    writeBytes("Pozice.sav", savedBytes(cells("old")));
+    QCOMPARE(::chmod("Pozice.sav", 0200), 0);
+    QVERIFY(runKilled(Job::Save, false,
+                      [] { return std::make_unique<ScopedFault>(FileOperation::Rename, FileFault::KilledBefore); },
+                      [](pid_t) {}));
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 2);
+    QCOMPARE(removeStrayTemporaries(QDir::currentPath()), 1);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"Pozice.sav"});
+    QCOMPARE(::chmod("Pozice.sav", 0600), 0);
+    QCOMPARE(readBytes("Pozice.sav"), savedBytes(cells("old")));
+}
+
+void TestFileFaults::cleanUpLeavesAWriterAtWork_data()
+{
+    // A game starts, and cleans up, while another is held in its write.
+    QTest::addColumn<Job>("job");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<FileOperation>("operation"); // held just before this call
+    QTest::addColumn<int>("call");
+    QTest::addColumn<int>("removed");
+    for (const bool named : {false, true}) {
+        for (const auto &[job, jobName] : {std::pair{Job::Save, "save"}, std::pair{Job::Rank, "rank"},
+                                           std::pair{Job::Append, "append"}}) {
+            const QByteArray prefix = QByteArray(jobName) + (named ? " named, " : ", ");
+            // Filing a result takes the score files' lock first.
+            const int ownLock = job == Job::Save ? 1 : 2;
+            QTest::newRow(prefix + "making the file") << job << named << FileOperation::Create << 1 << 0;
+            // Named and not yet locked, the file looks like a stray and goes;
+            // the writer sees it gone and takes a new name.
+            QTest::newRow(prefix + "locking the file")
+                << job << named << FileOperation::Lock << ownLock << (named ? 1 : 0);
+            QTest::newRow(prefix + "writing") << job << named << FileOperation::Write << 1 << 0;
+            QTest::newRow(prefix + "syncing") << job << named << FileOperation::Sync << 1 << 0;
+            QTest::newRow(prefix + "closing") << job << named << FileOperation::Close << 1 << 0;
+            QTest::newRow(prefix + "closed, renaming") << job << named << FileOperation::Rename << 1 << 0;
+            QTest::newRow(prefix + "renamed") << job << named << FileOperation::Close << 2 << 0;
+            QTest::newRow(prefix + "syncing the folder") << job << named << FileOperation::SyncFolder << 1 << 0;
+        }
+    }
+}
+
+void TestFileFaults::cleanUpLeavesAWriterAtWork()
+{
+    QFETCH(Job, job);
+    QFETCH(bool, named);
+    QFETCH(FileOperation, operation);
+    QFETCH(int, call);
+    QFETCH(int, removed);
+    ScratchDirectory scratch;
+    setUpOldFiles();
+    QMap<QString, QByteArray> expected = snapshot();
+    expected[targetOf(job)] = newBytesOf(job);
+
+    OtherGame writer([&] {
+        std::optional<ScopedFault> noUnnamed;
+        if (named)
+            noUnnamed.emplace(FileOperation::Create, FileFault::NoUnnamed);
+        const int shifted = named && operation == FileOperation::Create ? call + 1 : call;
+        ScopedFault held(operation, FileFault::Stopped, shifted);
+        return run(job) == Told::Written;
+    });
+    QVERIFY2(writer.stopped(), "the writer never made the call the row names");
+    QCOMPARE(removeStrayTemporaries(QDir::currentPath()), removed);
+    QVERIFY2(writer.finished(), "the writer did not write its file");
+    QCOMPARE(snapshot(), expected);
+}
+
+void TestFileFaults::twoGamesFileAtOnce_data()
+{
+    // Two games in one folder file at once: the first is held inside its
+    // filing while the second starts. Each sees the other's result.
+    QTest::addColumn<QString>("firstScore"); // filed by Cyril
+    QTest::addColumn<QString>("secondScore"); // filed by Dana
+    QTest::addColumn<FileOperation>("heldAt");
+    QTest::addColumn<QStringList>("places");
+    QTest::addColumn<QByteArray>("others");
+    const QStringList oldPlaces{"50 P1", "40 P2", "30 P3", "20 P4", "10 P5"};
+    for (const auto &[held, name] : {std::pair{FileOperation::Sync, "held in its sync"},
+                                     std::pair{FileOperation::Rename, "held at its rename"}}) {
+        QTest::newRow(QByteArray("both added to the others, ") + name)
+            << "5" << "6" << held << oldPlaces << QByteArray("Ann\r\nBob\r\nCyril\r\nDana\r\n");
+        // Read before the first is filed, place 3 would take the second
+        // result, and the first would then take it back.
+        QTest::newRow(QByteArray("both into a place, ") + name)
+            << "35" << "32" << held << QStringList{"50 P1", "40 P2", "35 Cyril", "32 Dana", "10 P5"}
+            << QByteArray("Ann\r\nBob\r\n");
+    }
+}
+
+void TestFileFaults::twoGamesFileAtOnce()
+{
+    QFETCH(QString, firstScore);
+    QFETCH(QString, secondScore);
+    QFETCH(FileOperation, heldAt);
+    ScratchDirectory scratch;
+    setUpOldFiles();
+
+    OtherGame first([&] {
+        ScopedFault held(heldAt, FileFault::Stopped);
+        return rankResult(firstScore, "Cyril", kNow);
+    });
+    QVERIFY2(first.stopped(), "the first game never came to the call the row names");
+    // The second tries the lock, finds it held and tries again: held there,
+    // it shows that it waits.
+    OtherGame second([&] {
+        ScopedFault waiting(FileOperation::Lock, FileFault::Stopped, 2);
+        return rankResult(secondScore, "Dana", kNow);
+    });
+    QVERIFY2(second.stopped(), "the second game filed without waiting for the first");
+    QVERIFY(first.finished());
+    QVERIFY(second.finished());
+
+    QStringList places;
+    for (int place = 1; place <= kPlaces; ++place) {
+        const std::optional<PlaceRecord> record = readPlace(place);
+        places << (record ? record->score + ' ' + record->name : QStringLiteral("-"));
+    }
+    QTEST(places, "places");
+    QTEST(readBytes(othersFileName()), "others");
+    QCOMPARE(readBytes(lockFileName()), QByteArray());
+}
+
+void TestFileFaults::linksFollowedAsTheSystemFollowsThem_data()
+{
+    // A link where a job writes, in a folder of the player's or in a sticky
+    // folder that every user may write (such as /tmp), leading to a file
+    // "home/victim" outside. Followed, the job writes that file, as the
+    // player's own `echo >` would; refused, it fails as for a file it may
+    // not write, and nothing changes anywhere.
+    QTest::addColumn<Job>("job");
+    QTest::addColumn<bool>("sticky");
+    QTest::addColumn<QString>("owner"); // of the link: "player", "folder's owner" or "another user"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("dangling");
+    QTest::addColumn<bool>("followed");
+    struct Row {
+        const char *name;
+        bool sticky;
+        const char *owner;
+        const char *text;
+        bool dangling;
+        bool followed;
+    };
+    const Row rows[] = {
+        {"own folder", false, "player", "../home/victim", false, true},
+        {"own folder, dangling", false, "player", "../home/victim", true, true},
+        // "sub" leads to home/deep: its ".." is home, not the folder holding "sub".
+        {"own folder, .. after a link", false, "player", "sub/../victim", false, true},
+        {"sticky folder, own link", true, "player", "../home/victim", false, true},
+        {"sticky folder, the folder owner's link", true, "folder's owner", "../home/victim", false, true},
+        {"sticky folder, another user's link", true, "another user", "../home/victim", false, false},
+        {"sticky folder, another user's dangling link", true, "another user", "../home/victim", true, false},
+    };
+    for (const auto &[job, jobName] : {std::pair{Job::Save, "save"}, std::pair{Job::Rank, "rank"},
+                                       std::pair{Job::Append, "append"}})
+        for (const Row &row : rows)
+            QTest::newRow(QByteArray(jobName) + ", " + row.name)
+                << job << row.sticky << row.owner << row.text << row.dangling << row.followed;
+}
+
+void TestFileFaults::linksFollowedAsTheSystemFollowsThem()
+{
+    QFETCH(Job, job);
+    QFETCH(bool, sticky);
+    QFETCH(QString, owner);
+    QFETCH(QString, text);
+    QFETCH(bool, dangling);
+    QFETCH(bool, followed);
+    if (owner != "player" && ::geteuid() != 0)
+        QSKIP("only root can give a link to another user");
+    if (owner == "another user" && !linksGuarded())
+        QSKIP("fs.protected_symlinks is 0 here: the system follows every link, and so does the game");
+
+    ScratchDirectory scratch;
+    QVERIFY(QDir().mkpath("home/deep"));
+    QVERIFY(QDir().mkdir("folder"));
+    const QByteArray old = "thesis\r\n";
+    if (!dangling)
+        writeBytes("home/victim", old);
+    constexpr uid_t kOtherUser = 65534;
+    if (sticky) {
+        QCOMPARE(::chmod("folder", 01777), 0);
+        if (owner == "folder's owner")
+            QCOMPARE(::chown("folder", kOtherUser, kOtherUser), 0);
+    }
+    QVERIFY(QFile::link("../home/deep", "folder/sub"));
+    // Appending needs a place the result does not beat.
+    if (job == Job::Append)
+        writeBytes("folder/" + placeFileName(1), "50\r\nP1\r\n");
+    const QString link = job == Job::Save ? QStringLiteral("Pozice.sav")
+                       : job == Job::Rank ? placeFileName(1)
+                                          : othersFileName();
+    const QByteArray linkPath = QFile::encodeName("folder/" + link);
+    QCOMPARE(::symlink(QFile::encodeName(text).constData(), linkPath.constData()), 0);
+    if (owner != "player")
+        QCOMPARE(::lchown(linkPath.constData(), kOtherUser, kOtherUser), 0);
+    // The row's view of the system, held against the system's own.
+    const int probe = ::open(linkPath.constData(), O_PATH | O_CLOEXEC);
+    QCOMPARE(probe >= 0 || errno == ENOENT, followed);
+    if (probe >= 0)
+        ::close(probe);
+
+    QVERIFY(QDir::setCurrent("folder"));
+    QMap<QString, QByteArray> folderBefore = snapshot();
+    Told told = Told::Unchanged;
+    if (job == Job::Save)
+        told = run(job);
+    else
+        told = rankResult(job == Job::Rank ? "35" : "5", job == Job::Rank ? "Eva" : "Cyril", kNow)
+                   ? Told::Written : Told::Unchanged;
+    if (job != Job::Save)
+        folderBefore.insert(lockFileName(), {});
+    QMap<QString, QByteArray> folderAfter = snapshot();
+    QVERIFY(QDir::setCurrent(scratch.path()));
+
+    QCOMPARE(told, followed ? Told::Written : Told::Unchanged);
+    // The link stays a link, and nothing else comes into its folder.
+    QCOMPARE(folderAfter.keys(), folderBefore.keys());
+    char kept[PATH_MAX] = {};
+    QCOMPARE(QByteArray(kept, int(::readlink(linkPath.constData(), kept, sizeof kept))), QFile::encodeName(text));
+    QByteArray expected = dangling ? QByteArray("<unreadable>") : old;
+    if (followed) {
+        switch (job) {
+        case Job::Save:
+            expected = savedBytes(cells("new"));
+            break;
+        case Job::Rank:
+            expected = placeBytes("35", "Eva", "03-01-2000\r\n09:07:05\r\n");
+            break;
+        case Job::Append:
+            expected = (dangling ? QByteArray() : old) + "Cyril\r\n";
+            break;
+        }
+    }
+    QCOMPARE(readBytes("home/victim"), expected);
+    QCOMPARE(QDir("home").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (dangling && !followed) ? QStringList{"deep"} : (QStringList{"deep", "victim"}));
+    QCOMPARE(QDir("home/deep").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void TestFileFaults::groupIsKept_data()
+{
+    QTest::addColumn<Job>("job");
+    QTest::newRow("save") << Job::Save;
+    QTest::newRow("rank") << Job::Rank;
+    QTest::newRow("append") << Job::Append;
+}
+
+void TestFileFaults::groupIsKept()
+{
+    // A folder that a group of players share, without the set-group-ID bit:
+    // a file made there gets its maker's own group, so a replaced file must
+    // be given its old one, or the other players could no longer write it.
+    QFETCH(Job, job);
+    gid_t group = 65534;
+    if (::geteuid() != 0) {
+        gid_t groups[NGROUPS_MAX];
+        const int count = ::getgroups(NGROUPS_MAX, groups);
+        group = gid_t(-1);
+        for (int i = 0; i < count; ++i)
+            if (groups[i] != ::getegid())
+                group = groups[i];
+        if (group == gid_t(-1))
+            QSKIP("the player is in one group only: there is no other group to keep");
+    }
+    ScratchDirectory scratch;
+    QCOMPARE(::chmod(".", 0775), 0);
+    setUpOldFiles();
+    const QByteArray target = QFile::encodeName(targetOf(job));
+    QCOMPARE(::chown(target.constData(), uid_t(-1), group), 0);
+    QCOMPARE(::chmod(target.constData(), 0664), 0);
+    QVERIFY(groupOf(targetOf(job)) != ::getegid());
+
+    QCOMPARE(run(job), Told::Written);
+    QCOMPARE(readBytes(targetOf(job)), newBytesOf(job));
+    QCOMPARE(groupOf(targetOf(job)), group);
+    QCOMPARE(modeOf(targetOf(job)), mode_t(0664));
 }
 
 QTEST_APPLESS_MAIN(TestFileFaults)
