@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -472,26 +473,38 @@ void TestRecordFile::cannotCreate()
 
 void TestRecordFile::failedWriteKeepsOldFile_data()
 {
+    // The medium fills up at the value-th value written: it takes half of
+    // that one's bytes, or none, and refuses the rest.
     QTest::addColumn<bool>("append");
-    QTest::addColumn<qint64>("bytesBeforeFailure");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("half");
 
-    QTest::newRow("output, nothing written") << false << qint64(0);
-    QTest::newRow("output, half a value") << false << qint64(7);
-    QTest::newRow("output, at a line end") << false << qint64(12);
-    QTest::newRow("append, nothing written") << true << qint64(0);
-    QTest::newRow("append, half a value") << true << qint64(3);
-    QTest::newRow("append, at a line end") << true << qint64(6);
+    QTest::newRow("output, nothing written") << false << 1 << false;
+    QTest::newRow("output, half a value") << false << 2 << true;
+    QTest::newRow("output, at a line end") << false << 3 << false;
+    QTest::newRow("append, nothing written") << true << 1 << false;
+    QTest::newRow("append, half a value") << true << 1 << true;
+    QTest::newRow("append, at a line end") << true << 2 << false;
 }
 
 void TestRecordFile::failedWriteKeepsOldFile()
 {
     QFETCH(bool, append);
-    QFETCH(qint64, bytesBeforeFailure);
+    QFETCH(int, value);
+    QFETCH(bool, half);
+    using testing::FileFault;
+    using testing::FileOperation;
+    using testing::ScopedFault;
 
     const QByteArray old("Ann\r\nBob\r\n");
     writeBytes("target.txt", old);
     {
-        testing::ScopedWriteFailure full(bytesBeforeFailure);
+        // An append first copies the old part in one write.
+        const int call = value + (append ? 1 : 0);
+        std::optional<ScopedFault> halfWay;
+        if (half)
+            halfWay.emplace(FileOperation::Write, FileFault::ShortWrite, call);
+        ScopedFault full(FileOperation::Write, FileFault::NoSpace, half ? call + 1 : call);
         TextRecordFile file;
         QVERIFY(append ? file.openForAppend("target.txt") : file.openForOutput("target.txt"));
         bool written = true;
@@ -500,6 +513,8 @@ void TestRecordFile::failedWriteKeepsOldFile()
         QVERIFY(!written);
         QVERIFY(!file.writeValue("after the failure"));
         QVERIFY(!file.closeFile());
+        QVERIFY(!file.targetReplaced());
+        QVERIFY(full.hit());
     }
     QCOMPARE(readBytes("target.txt"), old);
     // Nor is a temporary file left lying about.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +68,7 @@ private slots:
     void cannotCreate();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void folderThatCannotBeListed();
     void wrongCellCount();
 
 private:
@@ -272,29 +274,57 @@ void TestSavedGame::cannotCreate()
 
 void TestSavedGame::failedSaveKeepsOldFile_data()
 {
-    QTest::addColumn<qint64>("bytesBeforeFailure");
-    QTest::newRow("nothing written") << qint64(0);
-    QTest::newRow("in the tag line") << qint64(3);
-    QTest::newRow("in the cells") << qint64(100);
-    QTest::newRow("one byte short") << qint64(260);
+    // The medium fills up at the line-th line: it takes half of that line's
+    // bytes, or none, and refuses the rest.
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("half");
+    QTest::newRow("nothing written") << 1 << false;
+    QTest::newRow("in the tag line") << 1 << true;
+    QTest::newRow("in the cells") << 30 << true;
+    QTest::newRow("one byte short") << 2 + kSavedCells << true;
 }
 
 void TestSavedGame::failedSaveKeepsOldFile()
 {
-    QFETCH(qint64, bytesBeforeFailure);
+    QFETCH(int, line);
+    QFETCH(bool, half);
+    using testing::FileFault;
+    using testing::FileOperation;
+    using testing::ScopedFault;
     QStringList old = startCells();
     old[0] = "old";
     QCOMPARE(saveGame("Pozice.sav", old), SaveStatus::Saved);
     const QByteArray before = readBytes("Pozice.sav");
 
-    {
-        testing::ScopedWriteFailure full(bytesBeforeFailure);
-        QCOMPARE(saveGame("Pozice.sav", startCells()), SaveStatus::WriteFailed);
-        QCOMPARE(saveGame("new.sav", startCells()), SaveStatus::WriteFailed);
+    for (const char *name : {"Pozice.sav", "new.sav"}) {
+        std::optional<ScopedFault> halfWay;
+        if (half)
+            halfWay.emplace(FileOperation::Write, FileFault::ShortWrite, line);
+        ScopedFault full(FileOperation::Write, FileFault::NoSpace, half ? line + 1 : line);
+        QCOMPARE(saveGame(name, startCells()), SaveStatus::WriteFailed);
+        QVERIFY(full.hit());
     }
     QCOMPARE(readBytes("Pozice.sav"), before);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"Pozice.sav"});
     QCOMPARE(loadGame("Pozice.sav").cells, old);
+}
+
+void TestSavedGame::folderThatCannotBeListed()
+{
+    // A folder the player may write and enter but not list (mode -wx): the
+    // save replaces the file, and says so. The folder cannot be opened to
+    // push its entries to the medium, and nothing more can be done there.
+    QVERIFY(QDir().mkdir("drop"));
+    QStringList old = startCells();
+    old[0] = "old";
+    QCOMPARE(saveGame("drop/Pozice.sav", old), SaveStatus::Saved);
+    QCOMPARE(::chmod("drop", 0300), 0);
+    const SaveStatus status = saveGame("drop/Pozice.sav", startCells());
+    const LoadedGame loaded = loadGame("drop/Pozice.sav");
+    QCOMPARE(::chmod("drop", 0700), 0);
+    QCOMPARE(status, SaveStatus::Saved);
+    QCOMPARE(loaded.cells, startCells());
+    QCOMPARE(QDir("drop").entryList(QDir::Files | QDir::Hidden), QStringList{"Pozice.sav"});
 }
 
 void TestSavedGame::wrongCellCount()

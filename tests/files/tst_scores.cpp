@@ -5,10 +5,19 @@
 #include "files/scores.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace ruk;
+using testing::FileFault;
+using testing::FileOperation;
+using testing::ScopedFault;
 
 using namespace testfiles;
 
@@ -78,6 +87,9 @@ private slots:
     void failedPlaceWrite();
     void failedAppend();
     void unwritablePlaceLosesResult();
+    void lockFile_data();
+    void lockFile();
+    void lockHeldPastTheWait();
 
     void readPlace_data();
     void readPlace();
@@ -254,14 +266,18 @@ void TestScores::failedPlaceWrite()
     writePlaces({"50", "40", "30", "20", "10"});
     const QByteArray before = readBytes("nej3.dat");
     {
-        testing::ScopedWriteFailure full(5);
-        rankResult("35", "Eva", kNow);
+        // The medium takes the score and half the name, and then no more.
+        ScopedFault halfWay(FileOperation::Write, FileFault::ShortWrite, 2);
+        ScopedFault full(FileOperation::Write, FileFault::NoSpace, 3);
+        QVERIFY(!rankResult("35", "Eva", kNow));
+        QVERIFY(full.hit());
     }
     QCOMPARE(readBytes("nej3.dat"), before);
     // The result is lost, not offered to another place or the others file.
     QCOMPARE(places(), (QStringList{"50 P1", "40 P2", "30 P3", "20 P4", "10 P5"}));
     QVERIFY(!QFile::exists("nejost.dat"));
-    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 5);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"nej.lock", "nej1.dat", "nej2.dat", "nej3.dat", "nej4.dat", "nej5.dat"}));
 }
 
 void TestScores::failedAppend()
@@ -270,11 +286,14 @@ void TestScores::failedAppend()
     const QByteArray before("Ann\r\nBob\r\n");
     writeBytes("nejost.dat", before);
     {
-        testing::ScopedWriteFailure full(2);
-        rankResult("5", "Cyril", kNow);
+        // The old names go in whole, the new one only in half.
+        ScopedFault halfWay(FileOperation::Write, FileFault::ShortWrite, 2);
+        ScopedFault full(FileOperation::Write, FileFault::NoSpace, 3);
+        QVERIFY(!rankResult("5", "Cyril", kNow));
+        QVERIFY(full.hit());
     }
     QCOMPARE(readBytes("nejost.dat"), before);
-    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 6);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 7);
 }
 
 void TestScores::unwritablePlaceLosesResult()
@@ -285,6 +304,112 @@ void TestScores::unwritablePlaceLosesResult()
     QVERIFY(QFileInfo("nej1.dat").isDir());
     QVERIFY(!QFile::exists("nejost.dat"));
     QVERIFY(!QFile::exists("nej2.dat"));
+}
+
+void TestScores::lockFile_data()
+{
+    // What the folder holds at the lock file's name before a game files: the
+    // result is filed whatever it is, and whatever it is stays as it was.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("needsNonRoot");
+    QTest::newRow("nothing: a lock file is made") << "none" << false;
+    QTest::newRow("an empty file") << "empty" << false;
+    QTest::newRow("a file with bytes") << "bytes" << false;
+    QTest::newRow("a link to a file") << "link" << false;
+    QTest::newRow("a link to nothing") << "dangling" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a pipe") << "pipe" << false;
+    QTest::newRow("a file the player may not open") << "unreadable" << true;
+    // No lock file can be made, but the score files are links to a folder that may be written.
+    QTest::newRow("a folder the player may not write") << "read-only folder" << true;
+}
+
+void TestScores::lockFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, needsNonRoot);
+    if (needsNonRoot && ::geteuid() == 0)
+        QSKIP("permissions do not bind root");
+    QDir().mkdir("elsewhere");
+    writeBytes("elsewhere/file", "kept");
+    if (kind == "read-only folder") {
+        // The places live elsewhere; this folder holds only links to them.
+        QVERIFY(QDir().mkdir("scores"));
+        for (const QString &name : {placeFileName(1), placeFileName(2), placeFileName(3),
+                                    placeFileName(4), placeFileName(5), othersFileName()})
+            QVERIFY(QFile::link("../elsewhere/" + name, "scores/" + name));
+        QVERIFY(QDir::setCurrent("elsewhere"));
+        writePlaces({"50", "40", "30", "20", "10"});
+        QVERIFY(QDir::setCurrent("../scores"));
+        QVERIFY(QFile::setPermissions(".", QFile::ReadOwner | QFile::ExeOwner));
+    } else {
+        writePlaces({"50", "40", "30", "20", "10"});
+    }
+    const QString lock = lockFileName();
+    const QByteArray native = QFile::encodeName(lock);
+    if (kind == "empty")
+        writeBytes(lock, {});
+    else if (kind == "bytes" || kind == "unreadable")
+        writeBytes(lock, "someone's");
+    else if (kind == "link")
+        QVERIFY(QFile::link("elsewhere/file", lock));
+    else if (kind == "dangling")
+        QVERIFY(QFile::link("elsewhere/none", lock));
+    else if (kind == "folder")
+        QVERIFY(QDir().mkdir(lock));
+    else if (kind == "pipe")
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    if (kind == "unreadable")
+        QCOMPARE(::chmod(native.constData(), 0), 0);
+    struct stat before {};
+    const bool existed = ::lstat(native.constData(), &before) == 0;
+
+    const bool ranked = rankResult("35", "Eva", kNow);
+    const bool appended = rankResult("5", "Cyril", kNow);
+    struct stat after {};
+    const bool exists = ::lstat(native.constData(), &after) == 0;
+    QFile::setPermissions(".", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY(ranked);
+    QVERIFY(appended);
+    QCOMPARE(places(), (QStringList{"50 P1", "40 P2", "35 Eva", "20 P4", "10 P5"}));
+    QCOMPARE(others(), QStringList{"Cyril"});
+    if (kind == "read-only folder") {
+        QVERIFY(!exists);
+        return;
+    }
+    QVERIFY(exists);
+    if (existed) {
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
+    } else {
+        QVERIFY(S_ISREG(after.st_mode));
+        QCOMPARE(after.st_size, 0);
+    }
+    if (kind == "bytes")
+        QCOMPARE(readBytes(lock), QByteArray("someone's"));
+    QCOMPARE(readBytes("elsewhere/file"), QByteArray("kept"));
+    QVERIFY(!QFileInfo::exists("elsewhere/none"));
+}
+
+void TestScores::lockHeldPastTheWait()
+{
+    // Another game holds the lock and never lets it go (stopped, or hung on
+    // a network disk that went away): after the wait, the result is filed
+    // without it rather than lost.
+    writePlaces({"50", "40", "30", "20", "10"});
+    const int holder = ::open(QFile::encodeName(lockFileName()).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(holder >= 0);
+    QCOMPARE(::flock(holder, LOCK_EX), 0);
+    QElapsedTimer clock;
+    clock.start();
+    const bool ranked = rankResult("35", "Eva", kNow);
+    const qint64 waited = clock.elapsed();
+    ::close(holder);
+    QVERIFY(ranked);
+    QVERIFY2(waited >= kScoreLockWait.count(), qPrintable(QString::number(waited)));
+    QCOMPARE(places(), (QStringList{"50 P1", "40 P2", "35 Eva", "20 P4", "10 P5"}));
 }
 
 void TestScores::readPlace_data()
