@@ -298,6 +298,16 @@ No file was changed.</translation>
         <source>Obrázek k oknu, jen pro ozdobu.</source>
         <translation>Picture for the window, for decoration only.</translation>
     </message>
+    <message>
+        <source>Hra je uložena do souboru %1, ale disk nepotvrdil zápis složky, ve které soubor je.
+Kdyby teď vypadlo napájení, mohl by soubor chybět nebo obsahovat to, co v něm bylo dřív.</source>
+        <translation>The game is saved to the file %1, but the disk did not confirm writing the folder the file is in.
+Should the power fail now, the file could be missing or hold what it held before.</translation>
+    </message>
+    <message>
+        <source>Název souboru je příliš dlouhý.</source>
+        <translation>The file name is too long.</translation>
+    </message>
 </context>
 <context>
     <name>ruk::HelpWindow</name>

@@ -7,6 +7,7 @@
 #include "gametest.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLineEdit>
 #include <csignal>
@@ -574,6 +575,8 @@ void TestSaveDialogs::failedSaveChangesNothing_data()
     QTest::newRow("read-only folder") << "zamceno/hra.sav" << "jen pro čtení" << true << false;
     QTest::newRow("read-only medium") << "/proc/hra.sav" << "jen pro čtení" << false << false;
     QTest::newRow("full disk") << "stara.sav" << "disk je možná plný" << false << true;
+    QTest::newRow("a name too long") << QString(300, QLatin1Char('n')) + ".sav" << "příliš dlouhý" << false
+                                     << false;
 }
 
 void TestSaveDialogs::failedSaveChangesNothing()
@@ -618,8 +621,15 @@ void TestSaveDialogs::failedSaveChangesNothing()
     const QString &message = m_messages.front();
     QVERIFY2(message.startsWith(QStringLiteral("Hru se nepodařilo uložit")), qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Žádný soubor nebyl změněn.")) || typed.isEmpty(),
+             qPrintable(message));
+    // A long name is shown with its middle left out, so that the message box
+    // can break its lines and stays narrower than the screen.
+    const QString shown = typed.size() > 48 ? typed.left(24) + QChar(0x2026) + typed.right(23) : typed;
     if (!typed.isEmpty())
-        QVERIFY2(message.contains(QStringLiteral("„%1“").arg(typed)), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("„%1“").arg(shown)), qPrintable(message));
+    for (const QString &word : message.split(QRegularExpression(QStringLiteral("[\\s/]+"))))
+        QVERIFY2(word.size() <= 60, qPrintable(word));
     QVERIFY(!windows().find(kSave));
     QCOMPARE(snapshot(m_scope->scratch().path()), before);
     QCOMPARE(main->board(), played);
@@ -681,21 +691,31 @@ void TestSaveDialogs::faultOfTheMediumIsTold_data()
     using ruk::testing::FileOperation;
     QTest::addColumn<FileOperation>("operation");
     QTest::addColumn<FileFault>("fault");
+    QTest::addColumn<int>("call");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("saved"); // the fault came after the new file took the name
     const QString full = QStringLiteral("disk je možná plný");
-    QTest::newRow("no room for the new file") << FileOperation::Create << FileFault::NoSpace << full;
-    QTest::newRow("no right to create") << FileOperation::Create << FileFault::NoAccess
-                                        << QStringLiteral("nemáte právo");
-    QTest::newRow("medium full while writing") << FileOperation::Write << FileFault::NoSpace << full;
-    QTest::newRow("medium refuses at the close") << FileOperation::Close << FileFault::IoError << full;
-    QTest::newRow("no room for the new name") << FileOperation::Rename << FileFault::NoSpace << full;
+    const QString unsynced = QStringLiteral("disk nepotvrdil zápis složky");
+    QTest::newRow("no room for the new file") << FileOperation::Create << FileFault::NoSpace << 1 << full << false;
+    QTest::newRow("no right to create") << FileOperation::Create << FileFault::NoAccess << 1
+                                        << QStringLiteral("nemáte právo") << false;
+    QTest::newRow("medium full while writing") << FileOperation::Write << FileFault::NoSpace << 1 << full << false;
+    QTest::newRow("medium refuses at the close") << FileOperation::Close << FileFault::IoError << 1 << full
+                                                 << false;
+    QTest::newRow("no room for the new name") << FileOperation::Rename << FileFault::NoSpace << 1 << full << false;
+    // The file is the new game: the message must not say that nothing changed.
+    QTest::newRow("folder not synced") << FileOperation::SyncFolder << FileFault::IoError << 1 << unsynced << true;
+    QTest::newRow("medium refuses the last close") << FileOperation::Close << FileFault::IoError << 2 << unsynced
+                                                   << true;
 }
 
 void TestSaveDialogs::faultOfTheMediumIsTold()
 {
     QFETCH(ruk::testing::FileOperation, operation);
     QFETCH(ruk::testing::FileFault, fault);
+    QFETCH(int, call);
     QFETCH(QString, reason);
+    QFETCH(bool, saved);
     const QByteArray old = savedGameBytes(" Verze 1.0", 81);
     writeBytes(inside("Pozice.sav"), old);
 
@@ -704,17 +724,19 @@ void TestSaveDialogs::faultOfTheMediumIsTold()
     const Board played = main->board();
     ruk::FileDialog *form = openDialog(kSave);
     {
-        ruk::testing::ScopedFault injected(operation, fault);
+        ruk::testing::ScopedFault injected(operation, fault, call);
         click(form->okButton());
         QVERIFY(injected.hit());
     }
     QCOMPARE(m_messages.size(), 1);
     const QString message = m_messages.takeFirst();
-    QVERIFY2(message.startsWith(QStringLiteral("Hru se nepodařilo uložit do souboru „Pozice.sav“.")),
+    QVERIFY2(message.startsWith(saved ? QStringLiteral("Hra je uložena do souboru „Pozice.sav“")
+                                      : QStringLiteral("Hru se nepodařilo uložit do souboru „Pozice.sav“.")),
              qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
-    QVERIFY2(message.contains(QStringLiteral("Žádný soubor nebyl změněn.")), qPrintable(message));
-    QCOMPARE(snapshot(m_scope->scratch().path()), (QMap<QString, QByteArray>{{"Pozice.sav", old}}));
+    QCOMPARE(message.contains(QStringLiteral("Žádný soubor nebyl změněn.")), !saved);
+    QCOMPARE(snapshot(m_scope->scratch().path()),
+             (QMap<QString, QByteArray>{{"Pozice.sav", saved ? savedGameBytes(played) : old}}));
 
     // The game goes on: the same window, the same board, still playable, and
     // the next save, with the medium well again, goes through.

@@ -487,7 +487,8 @@ void TestScoreWindows::resultThatCannotBeWrittenIsLostQuietly()
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     QCOMPARE(testfiles::readBytes(QStringLiteral("nej3.dat")), third);
     QVERIFY(!QFile::exists(QStringLiteral("nejost.dat")));
-    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden).size(), 5);
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"nej.lock", "nej1.dat", "nej2.dat", "nej3.dat", "nej4.dat", "nej5.dat"}));
     // The top five still opens, with the places as they were, and the game goes on.
     ruk::TopFiveWindow *form10 = find<ruk::TopFiveWindow>();
     QVERIFY(form10);
