@@ -11,7 +11,6 @@ namespace platform {
 
 namespace {
 constexpr qint64 kNsPerMs = 1'000'000;
-constexpr int kQuietTicksBeforeSleep = 2;
 
 qint64 floorDiv(qint64 a, qint64 b)
 {
@@ -42,9 +41,10 @@ void Timer::stop()
     m_running = false;
 }
 
-void Timer::watchChanges()
+void Timer::watchChanges(int quietTicksBeforeSleep)
 {
     m_watching = true;
+    m_quietTicksBeforeSleep = std::max(0, quietTicksBeforeSleep);
 }
 
 void Timer::changed()
@@ -68,7 +68,7 @@ qint64 Timer::phaseAtOrAfter(qint64 time) const
 
 bool Timer::asleep() const
 {
-    return m_watching && !m_changed && m_quietTicks >= kQuietTicksBeforeSleep;
+    return m_watching && !m_changed && m_quietTicks >= m_quietTicksBeforeSleep;
 }
 
 bool Timer::mayChangeSomething() const
@@ -179,6 +179,10 @@ void TimerHub::wake(Timer *timer)
     if (!wasAsleep || m_virtual)
         return; // virtual ticks keep their due times even while asleep
     // Asleep, it let its due times pass; it comes back at its own next tick.
+    // Woken by a tick's handler, that is the next one at or after the due time
+    // being served, not after the clock: a polling timer due by then runs in
+    // this pass, however late the pass began or long the handlers before ran,
+    // and so must the woken one.
     const qint64 reference = m_serving >= 0 ? m_serving : clockNs();
     if (timer->m_due < reference)
         timer->m_due = timer->phaseAtOrAfter(reference);

@@ -18,13 +18,14 @@ namespace platform {
 //
 // Most timers of the game poll: they read state that only handlers change.
 // A timer whose owner reports each change of what it reads (watchChanges, then
-// changed) ticks only once something changed since its last tick, and one told
-// that its texts follow the seconds of a clock (followSeconds) only once that
-// clock may show another second. Either way it keeps its phase: it wakes at
-// one of its own ticks. A tick that could change nothing is not run, so an
-// idle window costs no wake-ups. After a change a watching timer still runs
-// two quiet ticks before it sleeps, as a polling timer would have; that costs
-// two wake-ups per change, nothing idle.
+// changed) ticks only once something changed since its last tick, or in the
+// quiet ticks its owner allows after that; one told that its texts follow the
+// seconds of a clock (followSeconds) ticks only once that clock may show
+// another second. Either way it keeps its phase: it wakes at one of its own
+// ticks, the one a polling timer would run next. A tick that could change
+// nothing is not run, so an idle window costs no wake-ups. The count timers'
+// rules for sleeping and waking are the clockwork's (src/game/countclock.h);
+// this carries them out.
 class Timer : public QObject {
     Q_OBJECT
 public:
@@ -37,9 +38,14 @@ public:
     qint64 dueNs() const { return m_due; }
     void stop();
 
-    // From now on the tick runs only after changed(); its first tick always runs.
-    void watchChanges();
-    // What the tick reads has changed: it ticks at its next due time.
+    // From now on the tick runs only after changed(), and in the given number
+    // of ticks that follow no change after that; then it sleeps until the next
+    // changed(). Its first tick always runs.
+    void watchChanges(int quietTicksBeforeSleep);
+    // What the tick reads has changed: it ticks at its next due time, counted
+    // from the due time being served when a tick's handler calls this (the
+    // tick runs in that same pass if one of its own due times has come, as a
+    // polling timer's would), from the clock otherwise.
     void changed();
     // The tick shows texts of this clock that change only with its whole
     // second; a clock set back also wakes the timer.
@@ -61,6 +67,7 @@ private:
     quint64 m_order = 0;        // among timers due together, the older one first
     bool m_running = true;
     bool m_watching = false;
+    int m_quietTicksBeforeSleep = 0;
     bool m_changed = true;      // what the tick reads changed since it last ran
     int m_quietTicks = 0;       // ticks in a row that followed no change
     std::function<QDateTime()> m_clock;

@@ -48,7 +48,7 @@ QFont fontFor(const FontDesign &design)
 
 QFont defaultWindowFont()
 {
-    return fontFor({kSansSerif, 8});
+    return fontFor({.family = kSansSerif, .points = 8});
 }
 
 } // namespace platform

@@ -45,11 +45,27 @@ inline constexpr int kCountTicks = 2 + kBonusCount;
 // the board, a trigger could show a bonus for a count not yet on screen, as
 // before the first tick, when the counts still read 1 and 0.
 //
-// Every tick sleeps: its timer runs it only while something it reads has
-// changed since its last run (the timer adds two quiet ticks after each change,
-// as a polling timer would have run them), and woken() wakes it when the game
-// reports such a change. The window makes the real timers and forwards their
-// ticks to run(); the tests drive the same clockwork on a clock of their own.
+// Every tick sleeps, and sleeping moves no tick: a sleeping timer skips only
+// ticks that could change nothing, and a woken one runs when a polling timer
+// would have. The rules:
+// - A timer runs its tick only while something the tick reads has changed
+//   since its last run; woken() wakes it when the game reports such a change.
+// - After the tick that read a change, it still runs kQuietTicksBeforeSleep
+//   ticks that find nothing new, then sleeps: the ticks right after a change
+//   run as a polling timer's do, at two wake-ups per change and none while the
+//   window is idle.
+// - A woken tick runs at the first of its own due times at or after the due
+//   time of the tick whose run woke it, not after the clock's time (an input
+//   wakes it from the clock's time). So a tick woken by another runs in the
+//   same pass of the timers if a polling timer would have: after a move the X
+//   count, the counts that follow it and a 1 ms trigger run in one pass,
+//   however late a busy machine let that pass begin. Counted from the clock
+//   instead, a trigger woken in a late pass would look a whole interval late,
+//   and miss its count if that had moved on by then.
+// MainWindow::addTimers makes the real timers, hands them these rules and
+// forwards their ticks to run(); the timer hub carries the rules out
+// (src/desktop/timers.cpp: Timer::asleep, TimerHub::wake). The tests drive the
+// same clockwork on a clock of their own.
 class CountClock : public QObject {
     Q_OBJECT
 public:
@@ -61,6 +77,8 @@ public:
     static constexpr int triggerTick(Bonus bonus) { return 2 + bonusIndex(bonus); }
     static constexpr int kXCountTick = 0;
     static constexpr int kCountFollowTick = 1;
+    // Ticks a timer runs after the one that read a change, before it sleeps.
+    static constexpr int kQuietTicksBeforeSleep = 2;
 
     // Runs the tick at that place in ticks().
     void run(int tick);

@@ -24,7 +24,7 @@ class GameParts {
 public:
     enum Part : std::uint32_t {
         Cells = 1u << 0,
-        RunningXCount = 1u << 1,  // the X count in the making, under the arrow buttons
+        RunningXCount = 1u << 1,  // the X count in the making (Game::runningXCount)
         XCount = 1u << 2,
         OCount = 1u << 3,
         Score = 1u << 4,
@@ -72,6 +72,13 @@ public:
     // The counts as the window shows them, which trail the board: they start
     // from kCountsAtStart and follow the board only as the count timers tick
     // (countclock.h).
+    //
+    // The running X count is the number the X count tick counts the X into
+    // before the X count takes it over. It is kept for the one place that
+    // shows it: a label hidden beneath the top row of arrow buttons, never on
+    // screen, yet found by a screen reader among the window's labels. It reads
+    // 0 until the first tick; a tick counts and hands over in one go, so from
+    // then on it always equals xCount().
     int runningXCount() const { return m_runningXCount; }
     int xCount() const { return m_xCount; }
     int oCount() const { return m_oCount; }

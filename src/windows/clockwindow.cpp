@@ -18,7 +18,7 @@ const QString kTimeCaption = QStringLiteral("Label2");
 const QString kDateCaption = QStringLiteral("Label1");
 const QString kStarfield = QStringLiteral("Image1");
 const QString kClockTimer = QStringLiteral("Timer1");
-const platform::FontDesign kLabelFont{platform::kSansSerif, 12};
+const platform::FontDesign kLabelFont{.family = platform::kSansSerif, .points = 12};
 
 ClockWindow::Clock &givenClock()
 {
@@ -79,7 +79,7 @@ ClockWindow::ClockWindow() : Form(design())
             [] { platform::WindowManager::instance().close(windowName); });
     // Timer1 is due every millisecond, but as it follows the seconds of the
     // clock it wakes only when the shown second may change, or the clock was
-    // set back (platform/timers.h). Nothing else stops it but its window:
+    // set back (desktop/timers.h). Nothing else stops it but its window:
     // closing the clock stops the window's timers (WindowManager::close), the
     // program's end stops them all, and while a message box waits, the timer
     // hub drops the ticks that fall due (TimerHub::Hold).

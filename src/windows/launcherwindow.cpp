@@ -90,7 +90,7 @@ platform::FormDesign LauncherWindow::design()
     form.controls.push_back({.kind = Label{}, .name = kTitleLabel,
                              .caption = tr("Spustit:"), .x = kButtonLeft, .y = 0,
                              .width = 1935, .height = 255, .fore = colours::kLauncherTitle,
-                             .font = {platform::kSansSerif, 12},
+                             .font = {.family = platform::kSansSerif, .points = 12},
                              .description = tr("Nadpis nad tlačítky, která "
                                                "spouštějí programy.")});
     // The label takes no focus, so the keyboard order starts at the first button.

@@ -1,4 +1,4 @@
-// Main window handlers: inputs go to the game, what it reports is shown; what other windows use of it.
+// Main window handlers: inputs and ticks go to the game, what it reports is shown; what other windows use of it.
 #include "mainwindow.h"
 #include "aboutwindow.h"
 #include "background.h"
@@ -79,6 +79,31 @@ void MainWindow::connectBonuses()
         connect(bonusButton(rule.bonus), &QPushButton::clicked, m_game,
                 [game = m_game, bonus = rule.bonus] { game->clickBonus(bonus); });
     connect(hiddenInverter(), &platform::ClickLabel::clicked, m_game, &Game::clickHiddenInverter);
+}
+
+// The count clockwork's timers under their design names, each sleeping and
+// waking by the clockwork's rules (countclock.h), forwarding its ticks, and
+// woken when the game changes what it reads; the credit line's blink is no
+// part of the game and ticks on its own.
+void MainWindow::addTimers()
+{
+    m_countClock = new CountClock(m_game, m_game);
+    for (int tick = 0; tick < kCountTicks; ++tick) {
+        const bool movesCounts = CountClock::ticks()[tick].kind != CountTick::Kind::BonusTrigger;
+        platform::Timer *countTimer = addTimer(countTimerName(tick), CountClock::ticks()[tick].intervalMs,
+                                               [this, tick, movesCounts] {
+                                                   m_countClock->run(tick);
+                                                   if (movesCounts)
+                                                       reportLatency();
+                                               });
+        countTimer->watchChanges(CountClock::kQuietTicksBeforeSleep);
+        m_countTimers[tick] = countTimer;
+    }
+    connect(m_countClock, &CountClock::woken, this, [this](int tick) { m_countTimers[tick]->changed(); });
+    addTimer(blinkTimerName(), 1000, [this] {
+        QLabel *credit = creditLabel();
+        credit->setText(platform::blinkedText(credit->text(), creditLine()));
+    });
 }
 
 void MainWindow::render(GameParts parts)

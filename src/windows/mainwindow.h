@@ -96,6 +96,10 @@ protected:
 private:
     void rememberControls();
     void addTimers();
+    // The design's names of the count clockwork's timers, by their place in
+    // CountClock::ticks(), and of the credit line's blink.
+    static QString countTimerName(int tick);
+    static QString blinkTimerName();
     void setUpBestScore();
     void connectEdgeButtons();
     void connectWindowButtons();

@@ -23,7 +23,7 @@ const QString MainWindow::windowName = QStringLiteral("Form1");
 
 namespace {
 
-const FontDesign kBoardFont{kSansSerif, 12};
+const FontDesign kBoardFont{.family = kSansSerif, .points = 12};
 
 constexpr int kEdgeButtonSize = 375;
 
@@ -102,39 +102,40 @@ constexpr std::array<BonusLook, kBonusCount> kBonusLooks = {{
      .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Super Bonus"),
      .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obrátí 41 polí: celé sloupce 1 až 4 "
                                                     "a horních pět polí sloupce 5."),
-     .font = {kSansSerif, 8.25, true, true}},
+     .font = {.family = kSansSerif, .points = 8.25, .bold = true, .italic = true}},
     {.bonus = Bonus::InvertSecondHalf, .name = "Command42", .triggerTimerName = "Timer4",
      .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Super Bonus č.2"),
      .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obrátí 40 polí: spodní čtyři pole sloupce 5 "
                                                     "a celé sloupce 6 až 9."),
-     .font = {kSansSerif, 9.75, true, false, true}},
+     .font = {.family = kSansSerif, .points = 9.75, .bold = true, .underline = true}},
     {.bonus = Bonus::CyanLetters, .name = "Command43", .triggerTimerName = "Timer5",
      .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
      .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce azurově."),
      .face = colours::kCyanLettersButtonFace,
-     .font = {kSerif, 12, true, false, true}},
+     .font = {.family = kSerif, .points = 12, .bold = true, .underline = true}},
     {.bonus = Bonus::RedLetters, .name = "Command44", .triggerTimerName = "Timer6",
      .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
      .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce červeně."),
      .face = colours::kRedLettersButtonFace,
-     .font = {kSansSerif, 13.5, false, true, true}, .style = ButtonStyle::Graphical},
+     .font = {.family = kSansSerif, .points = 13.5, .italic = true, .underline = true},
+     .style = ButtonStyle::Graphical},
     {.bonus = Bonus::WhiteLetters, .name = "Command45", .triggerTimerName = "Timer7",
      .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
      .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce bíle."),
      .height = 360, .face = colours::kWhiteLettersButtonFace,
-     .font = {kSansSerif, 13.5, true}},
+     .font = {.family = kSansSerif, .points = 13.5, .bold = true}},
     {.bonus = Bonus::MagentaLetters, .name = "Command46", .triggerTimerName = "Timer8",
      .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
      .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce purpurově."),
      .face = colours::kMagentaLettersButtonFace,
-     .font = {kSansSerif, 13.5, false, false, true}},
+     .font = {.family = kSansSerif, .points = 13.5, .underline = true}},
     {.bonus = Bonus::PinkLetters, .name = "Command47", .triggerTimerName = "Timer9",
      //: "Barva Bonus" (colour bonus) with its letters spaced out for looks, on a button of its own
      //: beside five others that say it plainly; keep the spacing if the button has room.
      .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "B a r v a    B o n u s"),
      .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce růžově."),
      .face = colours::kPinkLettersButtonFace,
-     .font = {kSansSerif, 8.25, false, false, true}},
+     .font = {.family = kSansSerif, .points = 8.25, .underline = true}},
     {.bonus = Bonus::GreenLetters, .name = "Command48", .triggerTimerName = "Timer10",
      .caption = QT_TRANSLATE_NOOP("ruk::MainWindow", "Barva Bonus"),
      .effect = QT_TRANSLATE_NOOP("ruk::MainWindow", "Obarví všechna písmena na desce zeleně."),
@@ -324,6 +325,8 @@ ControlDesign countLabel(const QString &name, const QString &caption, int x, int
 void addLabelsAndPictures(std::vector<ControlDesign> &controls)
 {
     addCells(controls, Board::initial());
+    // Covered by the top row of arrow buttons: only a screen reader finds it
+    // (Game::runningXCount says what it holds).
     controls.push_back(countLabel(kRunningXCountLabel, numberText(kCountsAtStart.runningXCount), 1320, 1440, 495, 375,
                                   colours::kRunningXCount,
                                   MainWindow::tr("Mezisoučet při počítání X, schovaný pod "
@@ -350,7 +353,8 @@ void addLabelsAndPictures(std::vector<ControlDesign> &controls)
     // Named once for good, so a reader does not hear the blinking.
     controls.push_back({.kind = Label{}, .name = kCreditLabel,
                         .caption = MainWindow::creditLine(), .x = 840, .y = 5640, .width = 3375,
-                        .height = 255, .fore = colours::kCreditLine, .font = {kSansSerif, 8.25, true},
+                        .height = 255, .fore = colours::kCreditLine,
+                        .font = {.family = kSansSerif, .points = 8.25, .bold = true},
                         .accessibleName = MainWindow::creditLine(),
                         .description = MainWindow::tr("Blikající řádek o autorovi hry.")});
     controls.push_back({.kind = Label{}, .name = kHiddenInverter, .x = 7320,
@@ -553,9 +557,7 @@ platform::MediaPlayerControl *MainWindow::musicPlayer() const
     return controlAs<platform::MediaPlayerControl>(kMusicPlayer);
 }
 
-namespace {
-// The design's name for each timer of the count clockwork, in its order.
-QString countTimerName(int tick)
+QString MainWindow::countTimerName(int tick)
 {
     const CountTick &row = CountClock::ticks().at(tick);
     switch (row.kind) {
@@ -568,30 +570,10 @@ QString countTimerName(int tick)
     }
     return QLatin1String(bonusLook(row.bonus).triggerTimerName);
 }
-} // namespace
 
-// The count clockwork's timers under their design names, each forwarding its
-// ticks and woken when the game changes what it reads; the credit line's blink
-// is no part of the game and ticks on its own.
-void MainWindow::addTimers()
+QString MainWindow::blinkTimerName()
 {
-    m_countClock = new CountClock(m_game, m_game);
-    for (int tick = 0; tick < kCountTicks; ++tick) {
-        const bool movesCounts = CountClock::ticks()[tick].kind != CountTick::Kind::BonusTrigger;
-        platform::Timer *countTimer = addTimer(countTimerName(tick), CountClock::ticks()[tick].intervalMs,
-                                               [this, tick, movesCounts] {
-                                                   m_countClock->run(tick);
-                                                   if (movesCounts)
-                                                       reportLatency();
-                                               });
-        countTimer->watchChanges();
-        m_countTimers[tick] = countTimer;
-    }
-    connect(m_countClock, &CountClock::woken, this, [this](int tick) { m_countTimers[tick]->changed(); });
-    addTimer(kBlinkTimer, 1000, [this] {
-        QLabel *credit = creditLabel();
-        credit->setText(platform::blinkedText(credit->text(), creditLine()));
-    });
+    return kBlinkTimer;
 }
 
 platform::Timer *MainWindow::xCountTimer() const
@@ -611,7 +593,7 @@ platform::Timer *MainWindow::triggerTimer(Bonus bonus) const
 
 platform::Timer *MainWindow::blinkTimer() const
 {
-    return timer(kBlinkTimer);
+    return timer(blinkTimerName());
 }
 
 } // namespace ruk

@@ -33,7 +33,8 @@ platform::FormDesign Notice::design(const NoticeLook &look)
         {.kind = Picture{.picture = look.icon}, .name = kIcon, .x = 120, .y = 120, .width = 480,
          .height = 480, .accessibleName = look.iconName, .description = look.iconDescription},
         {.kind = Label{}, .name = kMessageLabel, .caption = look.message, .x = 720, .y = 120,
-         .width = 1455, .height = 1095, .fore = colours::kNoticeText, .font = {platform::kSansSerif, 8.25, true},
+         .width = 1455, .height = 1095, .fore = colours::kNoticeText,
+         .font = {.family = platform::kSansSerif, .points = 8.25, .bold = true},
          .description = look.messageDescription},
     };
     form.tabOrder = {kOkButton};

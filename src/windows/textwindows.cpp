@@ -56,7 +56,7 @@ platform::FormDesign TextWindow::design(const TextWindowLook &look)
     } else {
         form.controls = {{.kind = Label{}, .name = kHeadingLabel, .caption = look.heading,
                           .x = 240, .y = 120, .width = 4815, .height = 375, .fore = colours::kTextWindowHeading,
-                          .font = {platform::kSansSerif, 12},
+                          .font = {.family = platform::kSansSerif, .points = 12},
                           .description = look.headingDescription},
                          text, button};
     }

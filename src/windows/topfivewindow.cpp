@@ -72,7 +72,7 @@ platform::FormDesign TopFiveWindow::design()
         {.kind = Label{}, .name = kCongratulationLabel,
          .caption = tr("Blahopřejeme 5 nejlepším."), .x = 1560, .y = 2040,
          .width = 3015, .height = 495, .fore = colours::kTopFiveText,
-         .font = {platform::kSansSerif, 9.75, true, false, true},
+         .font = {.family = platform::kSansSerif, .points = 9.75, .bold = true, .underline = true},
          .tooltip = tr("Text - Blahopřejeme 5 nejlepším"),
          .description = tr("Blahopřání pěti nejlepším hráčům.")},
         {.kind = Picture{.picture = QStringLiteral(":/buttons/pohar.svg")},

@@ -32,6 +32,8 @@ private slots:
 
     void tickAfterALongHandlerInTheSamePass();
     void wokenTimerSetsTheAlarm();
+    void wokenInAPassTicksAsAPollingTimer_data();
+    void wokenInAPassTicksAsAPollingTimer();
     void timersDueTogetherKeepTheirOrder();
     void releasedHoldSkipsWhatFellDue();
 };
@@ -57,7 +59,7 @@ void TestRealTimers::ticksKeepTheirPhase()
     Timer eighty(QStringLiteral("Eighty"), 80, &owner);
     Timer slow(QStringLiteral("Slow"), 70, &owner);
     Timer watching(QStringLiteral("Watching"), 60, &owner);
-    watching.watchChanges();
+    watching.watchChanges(2);
 
     struct Tick {
         qint64 at;       // ns, hub time
@@ -150,7 +152,7 @@ void TestRealTimers::wokenTimerSetsTheAlarm()
     hub().useManualClock();
     QObject owner;
     Timer watching(QStringLiteral("Watching"), 60, &owner);
-    watching.watchChanges();
+    watching.watchChanges(2);
     Timer blink(QStringLiteral("Blink"), 1000, &owner);
     QList<qint64> ticks;
     connect(&watching, &Timer::tick, [&] { ticks << hub().now(); });
@@ -159,6 +161,53 @@ void TestRealTimers::wokenTimerSetsTheAlarm()
     watching.changed();
     hub().runFor(300);
     QCOMPARE(ticks, (QList<qint64>{60, 120, 180, 360, 420, 480}));
+}
+
+// A sleeping timer woken by another timer's handler must tick when a polling
+// twin does, however late the pass or long the handler: it counts from the due
+// time being served, not from the clock. Counted from the clock, a pass that
+// woke late leaves it a whole interval behind, and a count it should have read
+// may be gone by then.
+void TestRealTimers::wokenInAPassTicksAsAPollingTimer_data()
+{
+    QTest::addColumn<qint64>("late");    // the alarm wakes this much after 100 ms
+    QTest::addColumn<qint64>("handler"); // the waking handler runs this long first
+    QTest::addColumn<QList<qint64>>("ticks");
+
+    QTest::newRow("on time") << qint64(0) << qint64(0) << QList<qint64>{100, 110, 120};
+    QTest::newRow("late pass") << qint64(15) << qint64(0) << QList<qint64>{115, 120};
+    QTest::newRow("long handler") << qint64(0) << qint64(7) << QList<qint64>{107, 110, 120};
+    QTest::newRow("late pass, long handler") << qint64(15) << qint64(3) << QList<qint64>{118, 120};
+}
+
+void TestRealTimers::wokenInAPassTicksAsAPollingTimer()
+{
+    QFETCH(qint64, late);
+    QFETCH(qint64, handler);
+    QFETCH(QList<qint64>, ticks);
+
+    hub().useManualClock();
+    QObject owner;
+    // Made in this order: of the ticks due at 100, the waker's runs first.
+    Timer waker(QStringLiteral("Waker"), 100, &owner);
+    Timer watching(QStringLiteral("Watching"), 10, &owner);
+    watching.watchChanges(2);
+    Timer polling(QStringLiteral("Polling"), 10, &owner);
+    QList<qint64> watchingAt, pollingAt;
+    connect(&waker, &Timer::tick, [&] {
+        hub().delay(handler);
+        watching.changed();
+    });
+    connect(&watching, &Timer::tick, [&] { watchingAt << hub().now(); });
+    connect(&polling, &Timer::tick, [&] { pollingAt << hub().now(); });
+    hub().runFor(95);
+    QCOMPARE(watchingAt, (QList<qint64>{10, 20, 30})); // the first, two quiet ones, asleep
+    watchingAt.clear();
+    pollingAt.clear();
+    hub().delay(100 + late - hub().now());
+    hub().runFor(125 - hub().now());
+    QCOMPARE(pollingAt, ticks);
+    QCOMPARE(watchingAt, ticks);
 }
 
 void TestRealTimers::timersDueTogetherKeepTheirOrder()

@@ -163,7 +163,7 @@ void TestForms::watchingTimerSleepsAndKeepsItsPhase()
     QObject owner;
     const qint64 created = hub().now();
     Timer timer(QStringLiteral("W"), 100, &owner);
-    timer.watchChanges();
+    timer.watchChanges(2);
     QList<qint64> ticks;
     connect(&timer, &Timer::tick, [&ticks, created] { ticks << hub().now() - created; });
     hub().advance(450);
@@ -296,14 +296,14 @@ void TestForms::closeDropsStateAndTimers()
 
 void TestForms::fontsCoverCzech()
 {
-    const QFont board = fontFor({kSansSerif, 12});
+    const QFont board = fontFor({.family = kSansSerif, .points = 12});
     QCOMPARE(board.pixelSize(), 16);
     const QString family = QFontInfo(board).family();
     QVERIFY2(family != QStringLiteral("MS Sans Serif"), qPrintable(family));
     const QFontMetrics metrics(board);
     for (QChar letter : QStringLiteral("ěščřžýáíéůúňťďĚŠČŘŽÝÁÍÉŮÚŇŤĎ"))
         QVERIFY2(metrics.inFont(letter), qPrintable(QString(letter) + QLatin1Char(' ') + family));
-    const QFont serif = fontFor({kSerif, 12, true, false, true});
+    const QFont serif = fontFor({.family = kSerif, .points = 12, .bold = true, .underline = true});
     QVERIFY(serif.bold() && serif.underline());
     QCOMPARE(defaultWindowFont().pixelSize(), 11);
 }

@@ -43,8 +43,8 @@ Bonuses bonusesShown(const Game &game)
 // game began, with timers that run its ticks as the window's do: the N-th tick
 // of each comes N intervals in, and ticks due together run in the clockwork's
 // order. Polling, every tick runs; sleeping, a tick runs only once the
-// clockwork has woken it since it last ran, or within two quiet ticks after
-// that.
+// clockwork has woken it since it last ran, or within its quiet ticks after
+// that (CountClock::kQuietTicksBeforeSleep).
 class Clock {
 public:
     explicit Clock(Game &game, bool sleeping = false) : m_counts(&game), m_sleeping(sleeping)
@@ -81,7 +81,7 @@ private:
     void serve(int tick)
     {
         Timer &timer = m_timers[tick];
-        if (m_sleeping && !timer.changed && timer.quietTicks >= 2)
+        if (m_sleeping && !timer.changed && timer.quietTicks >= CountClock::kQuietTicksBeforeSleep)
             return;
         timer.quietTicks = timer.changed ? 0 : timer.quietTicks + 1;
         timer.changed = false;
