@@ -370,7 +370,7 @@ for setting, rows in settings.items():
         ratio = lambda i: '' if clock or not base else f"{med(rows, name, i) / med(rows, base, i):.2f}"
         hasframe = med(rows, name, 5) > 0
         frame = cell(rows, name, 5, 1000, '{:.0f}') if hasframe else ''
-        frameratio = f"{med(rows, name, 5) / med(rows, base, 0):.2f}" if hasframe and base else ''
+        frameratio = f"{med(rows, name, 5) / med(rows, base, 0):.2f}" if hasframe and base and not wayland else ''
         framesratio = ratio(5) if hasframe and base and med(rows, base, 5) > 0 else ''
         memory = (f"{'' if clock else cell(rows, name, 1, 1024, '{:.1f}')} | "
                   f"{'' if clock else cell(rows, name, 2, 1024, '{:.1f}')} | {cell(rows, name, 3, 1, '{:.2f}')} | "
