@@ -1,7 +1,7 @@
 #!/bin/bash
 # Start-up time, memory, idle cost and click latency of RUK beside a minimal Qt window and four
-# desktop games, all under one Xvfb, with no desktop and as on a GNOME-like desktop; run by hand
-# on a quiet machine: bench/run.sh
+# desktop games, all under one Xvfb, with no desktop and as on a GNOME-like desktop, and the same
+# programs on a headless Weston (the session GNOME starts); run by hand on a quiet machine: bench/run.sh
 set -u
 # The game's build and test packages (a D-Bus session, Xvfb, xdotool, xev among them) first.
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
@@ -20,7 +20,12 @@ rukbuild=${RUK_BUILD:-$builddir/ruk}
 out=$(mktemp -d)
 export XDG_RUNTIME_DIR=$out/runtime
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-trap 'kill $xvfb 2>/dev/null; rm -rf "$out"' EXIT
+weston=
+trap 'kill $xvfb $weston 2>/dev/null; rm -rf "$out"' EXIT
+# SECTIONS keeps only some parts, for more runs of fewer: SECTIONS='x11 wayland' bench/run.sh
+sections=" ${SECTIONS:-x11 clock latency music wayland} "
+wanted() { [[ $sections == *" $1 "* ]]; }
+touch "$out/results" "$out/latency" "$out/musicresults" "$out/phases"
 
 # RUK and the minimal window, both built for release with the same compiler.
 cmake -S "$root" -B "$rukbuild" -DCMAKE_BUILD_TYPE=Release >/dev/null &&
@@ -30,9 +35,9 @@ cmake -S "$here/minimal" -B "$builddir/minimal" -DCMAKE_BUILD_TYPE=Release >/dev
 
 missing=()
 # Qt's GTK theme is what libqt6gui6 recommends, so a player's GNOME, Xfce, MATE or
-# Cinnamon desktop has it.
+# Cinnamon desktop has it. KMines needs Qt 5's Wayland plugin to run on Weston.
 for package in sgt-puzzles lightsoff gnome-mines kmines xdotool xvfb x11-utils python3 pulseaudio gstreamer1.0-tools \
-    qt6-gtk-platformtheme; do
+    qt6-gtk-platformtheme weston qt6-wayland qtwayland5; do
     dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -140,6 +145,7 @@ measure() {
     for wait in $(seq 100); do mapped "$title" || break; sleep 0.05; done
 }
 
+if wanted x11; then
 echo "Warm-up..." >&2
 for setting in "${settings[@]}"; do
     IFS='|' read -r setting_name environment <<<"$setting"
@@ -158,8 +164,10 @@ for run in $(seq "$runs"); do
         done
     done
 done
+fi
 
 # RUK with the clock open: idle cost only.
+if wanted clock; then
 echo "RUK with the clock open..." >&2
 for run in $(seq "$runs"); do
     (cd "$scratch" && exec "$rukbuild/ruk" >/dev/null 2>&1) &
@@ -175,8 +183,10 @@ for run in $(seq "$runs"); do
     kill $pid; wait $pid 2>/dev/null
     while mapped "^RUK verze"; do sleep 0.05; done
 done
+fi
 
 # Click latency, measured inside RUK: mouse press on an edge button to all three counts new.
+if wanted latency; then
 echo "Click latency..." >&2
 (cd "$scratch" && RUK_MEASURE_LATENCY=1 exec "$rukbuild/ruk" >/dev/null 2>"$out/latency") &
 pid=$!
@@ -190,9 +200,11 @@ for click in $(seq 60); do
 done
 sleep 0.5
 kill $pid; wait $pid 2>/dev/null
+fi
 
 # With music: a sound server with a silent sink, RUK playing its first track
 # beside a bare GStreamer playbin playing the same file.
+if wanted music; then
 echo "With music..." >&2
 pulseaudio -D --exit-idle-time=-1 -n --load="module-null-sink sink_name=nullsink" \
     --load=module-native-protocol-unix >/dev/null 2>&1
@@ -254,8 +266,82 @@ for run in $(seq "$runs"); do
     exec 4<&-
 done
 pulseaudio --kill >/dev/null 2>&1
+fi
 
-python3 - "$out/results" "$out/latency" "$out/musicresults" "$out/phases" <<'PY'
+# Wayland: the same programs on a headless Weston, the session GNOME starts on Debian 12 and 13.
+# No X server reports a map there, so RUK and the minimal window give the time to their first
+# complete frame from their own stamps; memory and idle cost are read once a program sits idle
+# (no processor time for 0.3 s, 2 s after its start at the earliest), which for the peers is all
+# that shows their window is up.
+if wanted wayland; then
+socket=bench-wayland
+weston --backend=headless-backend.so --socket="$socket" --width=1024 --height=768 --idle-time=0 \
+    --no-config >"$out/weston.log" 2>&1 &
+weston=$!
+for wait in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$out/weston.log" >&2; exit 1; }
+wayland=(env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland GDK_BACKEND=wayland)
+mkdir -p "$out/smaps"
+
+# name|programs (an extended regular expression)|environment. Qt 6.4's Wayland plugin maps Mesa
+# for its OpenGL buffer sharing unless QT_WAYLAND_CLIENT_BUFFER_INTEGRATION says otherwise, which
+# RUK does for itself; the GTK peers have no such variable.
+wayland_settings=(
+    "Wayland, as started|.|"
+    "Wayland, Qt's EGL for both|^(minimal|RUK)|QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl"
+    "Wayland, no EGL for both|^(minimal|RUK)|QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none"
+)
+
+# measure_wayland NAME COMMAND FULL SETTING ENVIRONMENT: appends to results as measure does, with
+# no map and no first X window
+measure_wayland() {
+    local name=$1 command=$2 full=$3 setting=$4 environment=$5 start pid frame=
+    start=${EPOCHREALTIME/./}
+    (cd "$scratch" && RUK_MEASURE_LATENCY=1 exec "${wayland[@]}" $environment $command >/dev/null 2>"$out/stderr") &
+    pid=$!
+    local idle_since=$start ticks last_ticks=-1 now
+    for wait in $(seq 400); do
+        sleep 0.05
+        kill -0 $pid 2>/dev/null || { echo "$name ended on Wayland: $(tail -3 "$out/stderr")" >&2; return; }
+        [ -n "$frame" ] || frame=$(awk '/^RUK first-frame-at-us/ { print $3 }' "$out/stderr")
+        now=${EPOCHREALTIME/./}
+        ticks=$(cputicks $pid)
+        [ "$ticks" = "$last_ticks" ] || { idle_since=$now; last_ticks=$ticks; }
+        if grep -q '^RUK start-phase-at-us main' "$out/stderr" && [ -z "$frame" ]; then continue; fi
+        (( now - start >= 2000000 && now - idle_since >= 300000 )) && break
+    done
+    if [ "$full" = 1 ]; then
+        local pss rss s0 c0 s1 c1
+        pss=$(awk '/^Pss:/ { print $2 }' /proc/$pid/smaps_rollup)
+        rss=$(awk '/^Rss:/ { print $2 }' /proc/$pid/smaps_rollup)
+        cp /proc/$pid/smaps "$out/smaps/$setting|$name"
+        s0=$(switches $pid); c0=$(cputicks $pid)
+        sleep "$idle"
+        s1=$(switches $pid); c1=$(cputicks $pid)
+        awk -v s="$start" -v set="$setting" -v name="$name" -v frame="${frame:-0}" '
+            /^RUK start-phase-at-us/ { print set "|" name "|" $3 "|" $4 - s }
+            END { if (frame) print set "|" name "|first complete frame|" frame - s }' "$out/stderr" >>"$out/phases"
+        echo "$setting|$name|0|$pss|$rss|$(awk -v t=$((c1 - c0)) -v i="$idle" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / i }')|$(awk -v n=$((s1 - s0)) -v i="$idle" 'BEGIN { printf "%.1f", n / i }')|$(( ${frame:-0} ? frame - start : 0 ))|0" >>"$out/results"
+    fi
+    kill $pid 2>/dev/null
+    wait $pid 2>/dev/null
+}
+
+for run in $(seq 0 "$runs"); do
+    [ "$run" = 0 ] && echo "Wayland, warm-up..." >&2 || echo "Wayland, run $run of $runs..." >&2
+    for setting in "${wayland_settings[@]}"; do
+        IFS='|' read -r setting_name only environment <<<"$setting"
+        for entry in "${programs[@]}"; do
+            IFS='|' read -r name command title <<<"$entry"
+            [[ $name =~ $only ]] || continue
+            measure_wayland "$name" "$command" $(( run > 0 )) "$setting_name" "$environment"
+        done
+    done
+done
+kill $weston 2>/dev/null; wait $weston 2>/dev/null; weston=
+fi
+
+python3 - "$out/results" "$out/latency" "$out/musicresults" "$out/phases" "$out/smaps" <<'PY'
 import statistics, sys
 settings = {}  # setting -> program -> runs
 for line in open(sys.argv[1]):
@@ -268,22 +354,33 @@ def cell(table, name, i, scale, fmt):
     return f"{fmt.format(statistics.median(values))} ({fmt.format(min(values))}–{fmt.format(max(values))})"
 for setting, rows in settings.items():
     base = 'minimal Qt 6 window' if 'minimal Qt 6 window' in rows else None
+    # No map on Wayland: the first complete frame is the time to compare.
+    wayland = setting.startswith('Wayland')
     print(f"\n{setting}:\n")
     # PSS splits a library among all processes mapping it, so another Qt program running at
     # the same time lowers it; RSS does not move with the machine's load.
-    print("| Program | First X window, ms | Window mapped, ms | First complete frame, ms | PSS, MiB | RSS, MiB | Idle CPU, % of a core | Wake-ups/s | Mapped ÷ minimal | Frame ÷ minimal's map | PSS ÷ minimal | RSS ÷ minimal |")
-    print("|---|---|---|---|---|---|---|---|---|---|---|---|")
+    if wayland:
+        print("| Program | First complete frame, ms | PSS, MiB | RSS, MiB | Idle CPU, % of a core | Wake-ups/s | Frame ÷ minimal's frame | PSS ÷ minimal | RSS ÷ minimal |")
+        print("|---|---|---|---|---|---|---|---|---|")
+    else:
+        print("| Program | First X window, ms | Window mapped, ms | First complete frame, ms | PSS, MiB | RSS, MiB | Idle CPU, % of a core | Wake-ups/s | Mapped ÷ minimal | Frame ÷ minimal's map | Frame ÷ minimal's frame | PSS ÷ minimal | RSS ÷ minimal |")
+        print("|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     for name in rows:
         clock = name.endswith('clock open')
         ratio = lambda i: '' if clock or not base else f"{med(rows, name, i) / med(rows, base, i):.2f}"
         hasframe = med(rows, name, 5) > 0
         frame = cell(rows, name, 5, 1000, '{:.0f}') if hasframe else ''
-        frameratio = f"{med(rows, name, 5) / med(rows, base, 0):.2f}" if hasframe and base else ''
-        print(f"| {name} | {'' if clock else cell(rows, name, 6, 1000, '{:.0f}')} | "
-              f"{'' if clock else cell(rows, name, 0, 1000, '{:.0f}')} | {frame} | "
-              f"{'' if clock else cell(rows, name, 1, 1024, '{:.1f}')} | "
-              f"{'' if clock else cell(rows, name, 2, 1024, '{:.1f}')} | {cell(rows, name, 3, 1, '{:.2f}')} | "
-              f"{cell(rows, name, 4, 1, '{:.1f}')} | {ratio(0)} | {frameratio} | {ratio(1)} | {ratio(2)} |")
+        frameratio = f"{med(rows, name, 5) / med(rows, base, 0):.2f}" if hasframe and base and not wayland else ''
+        framesratio = ratio(5) if hasframe and base and med(rows, base, 5) > 0 else ''
+        memory = (f"{'' if clock else cell(rows, name, 1, 1024, '{:.1f}')} | "
+                  f"{'' if clock else cell(rows, name, 2, 1024, '{:.1f}')} | {cell(rows, name, 3, 1, '{:.2f}')} | "
+                  f"{cell(rows, name, 4, 1, '{:.1f}')}")
+        if wayland:
+            print(f"| {name} | {frame} | {memory} | {framesratio} | {ratio(1)} | {ratio(2)} |")
+        else:
+            print(f"| {name} | {'' if clock else cell(rows, name, 6, 1000, '{:.0f}')} | "
+                  f"{'' if clock else cell(rows, name, 0, 1000, '{:.0f}')} | {frame} | {memory} | "
+                  f"{ratio(0)} | {frameratio} | {framesratio} | {ratio(1)} | {ratio(2)} |")
 # Where RUK's start goes: each step's median moment after the program was started, beside the
 # minimal window's; steps in the order their medians fall.
 steps = {}  # setting -> program -> step -> moments
@@ -330,6 +427,38 @@ if base and 'RUK, no desktop' in music and 'GStreamer playbin' in music:
     player = statistics.median(r[0] for r in music['GStreamer playbin'])
     print(f"\nMusic playing, no desktop ÷ (minimal window mapped + bare playbin playing): "
           f"{ruk / 1000:.0f} ÷ ({window / 1000:.0f} + {player / 1000:.0f}) = {ruk / (window + player):.2f} (goal ≤ 1.2)")
+# Where RUK's memory on Wayland goes, beside the minimal window's: PSS by mapping from the last run.
+import os, re
+def split(path):
+    parts, name = {}, None
+    for line in open(path):
+        fields = line.split()
+        if re.match(r'^[0-9a-f]+-[0-9a-f]+ ', line):
+            where = fields[5] if len(fields) > 5 else ''
+            name = os.path.basename(where) if where.startswith('/') else (where or 'anonymous')
+            # One name for each library, whatever its version.
+            name = re.sub(r'\.so(\.[0-9.]+)?$', '.so', name)
+        elif fields and fields[0] == 'Pss:':
+            parts[name] = parts.get(name, 0) + int(fields[1])
+    return parts
+files = os.listdir(sys.argv[5]) if os.path.isdir(sys.argv[5]) else []
+for setting in dict.fromkeys(f.split('|')[0] for f in files):
+    ruk_file, minimal_file = f"{setting}|RUK", f"{setting}|minimal Qt 6 window"
+    if ruk_file not in files or minimal_file not in files:
+        continue
+    ruk, minimal = split(os.path.join(sys.argv[5], ruk_file)), split(os.path.join(sys.argv[5], minimal_file))
+    print(f"\nPSS by mapping, {setting}, RUK against the minimal window (last run, KiB; "
+          f"{sum(ruk.values())} against {sum(minimal.values())}):\n")
+    print("| Mapping | RUK | minimal Qt 6 window | Difference |")
+    print("|---|---|---|---|")
+    rest = [0, 0]
+    for name in sorted(set(ruk) | set(minimal), key=lambda n: -max(ruk.get(n, 0), minimal.get(n, 0))):
+        a, b = ruk.get(name, 0), minimal.get(name, 0)
+        if max(a, b) >= 256 or abs(a - b) >= 64:
+            print(f"| {name} | {a} | {b} | {a - b:+d} |")
+        else:
+            rest[0] += a; rest[1] += b
+    print(f"| the rest | {rest[0]} | {rest[1]} | {rest[0] - rest[1]:+d} |")
 latencies = [float(l.split()[-1]) for l in open(sys.argv[2]) if l.startswith('RUK latency-ms')]
 if latencies:
     print(f"\nClick on an edge button to all three counts new ({len(latencies)} clicks): "

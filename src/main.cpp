@@ -2,6 +2,7 @@
 #include "desktop/firstframe.h"
 #include "desktop/language.h"
 #include "desktop/latencyprobe.h"
+#include "desktop/ownenvironment.h"
 #include "files/pendingfile.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
@@ -45,11 +46,8 @@ int main(int argc, char *argv[])
     // The game takes no command line; Qt's own options (-reverse, -platform,
     // -qwindowgeometry, ...) must not change it either, so Qt sees the name only.
     int qtArgc = argc > 0 ? 1 : 0;
-    // With shared-memory images every repaint, even the credit line's blink,
-    // wakes a second thread for the X server's completion event; the window
-    // is small enough to send its pixels over the connection instead.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    // Qt's settings for a small window painted in software, kept from the programs it starts.
+    platform::setOwnEnvironment();
     platform::keepDesktopThemeOut();
     QApplication app(qtArgc, argv);
     platform::stampStartPhase("application");

@@ -1,6 +1,8 @@
 // Detached program start; the command line is split, never handed to a shell.
 #include "programs.h"
 
+#include "ownenvironment.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
@@ -43,7 +45,12 @@ QString realFind(const QString &nameOrPath)
 bool realStart(const QString &program, const QStringList &arguments)
 {
     // startDetached runs the program itself with these arguments: no shell.
-    return QProcess::startDetached(program, arguments);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    // As the player started the game, not as the game set itself up.
+    process.setProcessEnvironment(playerEnvironment());
+    return process.startDetached();
 }
 
 // A Windows program by its bare lower-case name, without ".exe": Windows

@@ -20,6 +20,8 @@ namespace platform {
 //    do the same job is tried (a text editor for "Notepad", a volume mixer
 //    for "sndvol32.exe", ...); the first installed one is started, with the
 //    command line's own arguments after its own.
+// The program gets the environment the player started the game with, without
+// the variables the game set for itself (ownenvironment.h).
 // Returns at once; false when nothing was started.
 bool startProgram(const QString &commandLine);
 
