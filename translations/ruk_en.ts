@@ -807,7 +807,7 @@ never installed.</translation>
     </message>
     <message>
         <source>Nová hra</source>
-        <translation>New game</translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Zeptá se, zda ukončit rozehranou hru a začít novou.</source>
@@ -819,7 +819,7 @@ never installed.</translation>
     </message>
     <message>
         <source>Načíst hru</source>
-        <translation>Load game</translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>Otevře okno pro načtení uložené hry ze souboru.</source>
@@ -827,7 +827,7 @@ never installed.</translation>
     </message>
     <message>
         <source>Uložit hru</source>
-        <translation>Save game</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Otevře okno pro uložení rozehrané hry do souboru.</source>

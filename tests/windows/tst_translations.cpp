@@ -1,20 +1,20 @@
-// The English catalogue is complete, every window shows only its texts, every text fits its
-// control in both languages, and the files the game writes do not depend on the language.
+// The English catalogue is complete, every window shows only its texts, every caption's letters
+// show whole in their control in both languages, and the files the game writes do not depend on
+// the language.
 #include "gametest.h"
 #include "scoretest.h"
 
 #include "desktop/language.h"
 #include "files/scores.h"
 
-#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QRegularExpression>
-#include <QStyleOptionButton>
 #include <QXmlStreamReader>
 #include <map>
 
@@ -150,80 +150,174 @@ platform::Form *showInLanguage(const QString &language, const QString &name)
     return windows().show(name);
 }
 
-// How much room a text needs in its control and how much the control gives it, in pixels,
-// measured the way the control draws it.
-struct Fit {
-    QSize needed;
-    QSize room;
-    QSize overflow() const
+// A paint device that keeps, for each run of letters a control draws on it, where their ink
+// lands and where the painter's clip lets it show: what a player sees of a caption, descenders,
+// accents and underlines included, whatever layout the control gives its text.
+class InkRecorder : public QPaintDevice {
+public:
+    struct Run {
+        QString text;
+        QRect ink;   // every pixel the letters would cover, were nothing clipped
+        QRect shown; // where the clip lets them show
+    };
+
+    explicit InkRecorder(const QWidget *control) : m_control(control), m_engine(this) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    const QList<Run> &runs() const { return m_engine.runs; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
     {
-        return {std::max(0, needed.width() - room.width()),
-                std::max(0, needed.height() - room.height())};
+        // The control's own measures, so that its fonts come out as on screen.
+        switch (metric) {
+        case PdmWidth: return m_control->width();
+        case PdmHeight: return m_control->height();
+        case PdmWidthMM: return m_control->widthMM();
+        case PdmHeightMM: return m_control->heightMM();
+        case PdmNumColors: return m_control->colorCount();
+        case PdmDepth: return m_control->depth();
+        case PdmDpiX: return m_control->logicalDpiX();
+        case PdmDpiY: return m_control->logicalDpiY();
+        case PdmPhysicalDpiX: return m_control->physicalDpiX();
+        case PdmPhysicalDpiY: return m_control->physicalDpiY();
+        case PdmDevicePixelRatio: return int(m_control->devicePixelRatio());
+        case PdmDevicePixelRatioScaled:
+            return int(m_control->devicePixelRatio() * QPaintDevice::devicePixelRatioFScale());
+        default: return QPaintDevice::metric(metric);
+        }
     }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(const InkRecorder *device) : QPaintEngine(AllFeatures), m_device(device) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & DirtyTransform)
+                m_transform = state.transform();
+        }
+        // Only the letters matter; pictures, bevels and frames are passed over.
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+        void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF *, int) override {}
+        void drawLines(const QLineF *, int) override {}
+        void drawEllipse(const QRectF &) override {}
+        void drawPoints(const QPointF *, int) override {}
+        void drawTextItem(const QPointF &position, const QTextItem &item) override
+        {
+            // The same glyphs drawn again, unclipped, on a picture with room around the control.
+            const QRect area(QPoint(0, 0), QSize(m_device->width(), m_device->height()));
+            const int margin = std::max(area.width(), area.height());
+            QImage scratch(area.size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+            scratch.fill(Qt::transparent);
+            {
+                QPainter ink(&scratch);
+                ink.setTransform(m_transform * QTransform::fromTranslate(margin, margin));
+                ink.drawTextItem(position, item);
+            }
+            QRect inked;
+            for (int y = 0; y < scratch.height(); ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
+                for (int x = 0; x < scratch.width(); ++x)
+                    if (qAlpha(line[x]))
+                        inked |= QRect(x - margin, y - margin, 1, 1);
+            }
+            QRect shown = area;
+            if (painter()->hasClipping())
+                shown &= m_transform.mapRect(painter()->clipBoundingRect()).toAlignedRect();
+            if (!inked.isEmpty())
+                runs.append({item.text(), inked, shown});
+        }
+
+        QList<Run> runs;
+
+    private:
+        const InkRecorder *m_device;
+        QTransform m_transform;
+    };
+
+    const QWidget *m_control;
+    mutable Engine m_engine;
 };
 
-QSize wrapped(const QFont &font, int width, int alignment, const QString &text)
+// The text a control shows a player, if it is one that draws a caption of its own.
+QString captionOf(QWidget *widget)
 {
-    return QFontMetrics(font)
-        .boundingRect(QRect(0, 0, width, 100000), alignment | Qt::TextWordWrap, text)
-        .size();
-}
-
-QSize oneLine(const QFont &font, const QString &text)
-{
-    const QFontMetrics metrics(font);
-    QString shown = text;
-    shown.remove(QLatin1Char('&'));
-    return {metrics.horizontalAdvance(shown), metrics.height()};
-}
-
-std::optional<Fit> fitOf(const platform::ControlDesign &design, QWidget *widget)
-{
-    if (std::holds_alternative<platform::Label>(design.kind)) {
-        auto *label = qobject_cast<QLabel *>(widget);
-        if (!label || label->text().isEmpty())
-            return {};
-        const QSize room = label->contentsRect().size();
-        return Fit{wrapped(label->font(), room.width(),
-                           int(label->alignment() & Qt::AlignHorizontal_Mask), label->text()),
-                   room};
-    }
-    if (auto *button = qobject_cast<platform::PictureButton *>(widget)) {
-        // The caption goes under the picture, as the button draws it.
-        const QSize room(button->width(), button->height() - button->iconSize().height() - 9);
-        return Fit{wrapped(button->font(), room.width(), Qt::AlignHCenter, button->text()), room};
-    }
-    auto *button = qobject_cast<QAbstractButton *>(widget);
-    if (button && !button->text().isEmpty()) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QStyle::SubElement contents = qobject_cast<QCheckBox *>(button)
-                                                ? QStyle::SE_CheckBoxContents
-                                            : qobject_cast<QRadioButton *>(button)
-                                                ? QStyle::SE_RadioButtonContents
-                                                : QStyle::SE_PushButtonContents;
-        return Fit{oneLine(button->font(), button->text()),
-                   button->style()->subElementRect(contents, &option, button).size()};
-    }
-    if (auto *frame = qobject_cast<QGroupBox *>(widget)) {
-        // The title stands in the frame's top edge, indented on both sides.
-        const QSize needed = oneLine(frame->font(), frame->title());
-        return Fit{needed, QSize(frame->width() - 16, needed.height())};
-    }
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    if (auto *frame = qobject_cast<QGroupBox *>(widget))
+        return frame->title();
     return {};
 }
 
-// Each control's fit by its design name, and the window title's under its own name.
-std::map<QString, Fit> fits(platform::Form *form)
+// Letters the windows cut as they were designed, kept so that the Czech windows stay as they are:
+// by how many pixels each caption's ink may pass the left, top, right and bottom of where it shows.
+struct DesignedCut {
+    QString window;
+    ControlOf control;
+    QMargins allowed;
+};
+
+const QList<DesignedCut> &designedCuts()
 {
-    std::map<QString, Fit> found;
-    for (const platform::ControlDesign &design : form->designTable().controls)
-        if (const std::optional<Fit> fit = fitOf(design, form->control(design.name)))
-            found[design.name] = *fit;
-    const QSize title = oneLine(QApplication::font(), form->windowTitle());
-    found[QStringLiteral("title")] = {title, QSize(form->width(), title.height())};
-    return found;
+    static const QList<DesignedCut> cuts{
+        // The caron of "Čas:" rises a pixel above its label.
+        {ruk::ClockWindow::windowName, controlOf<ruk::ClockWindow, &ruk::ClockWindow::timeCaption>(),
+         QMargins(0, 1, 0, 0)},
+        // The third track's option is narrower than the others, and its "3" loses its right edge.
+        {ruk::MusicWindow::windowName,
+         [](platform::Form *form) -> QWidget * {
+             auto *music = qobject_cast<ruk::MusicWindow *>(form);
+             return music ? music->trackOption(3) : nullptr;
+         },
+         QMargins(0, 0, 1, 0)},
+    };
+    return cuts;
+}
+
+// Each control's letters that would show outside the control, or be cut by the clip its text
+// is drawn in; and the window's title, which the window manager draws, against its width.
+QStringList lettersCut(platform::Form *form)
+{
+    QStringList faults;
+    for (const platform::ControlDesign &design : form->designTable().controls) {
+        QWidget *control = form->control(design.name);
+        if (!control || captionOf(control).trimmed().isEmpty())
+            continue;
+        QMargins allowed;
+        for (const DesignedCut &cut : designedCuts())
+            if (cut.window == form->name() && cut.control(form) == control)
+                allowed = cut.allowed;
+        InkRecorder recorder(control);
+        control->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+        if (recorder.runs().isEmpty())
+            faults << QStringLiteral("%1 drew none of \"%2\" where the check sees it")
+                          .arg(design.name, captionOf(control));
+        for (const InkRecorder::Run &run : recorder.runs())
+            if (!run.shown.marginsAdded(allowed).contains(run.ink))
+                faults << QStringLiteral("%1: \"%2\" inks %3,%4 to %5,%6, shows within %7,%8 to %9,%10")
+                              .arg(design.name, run.text)
+                              .arg(run.ink.left())
+                              .arg(run.ink.top())
+                              .arg(run.ink.right())
+                              .arg(run.ink.bottom())
+                              .arg(run.shown.left())
+                              .arg(run.shown.top())
+                              .arg(run.shown.right())
+                              .arg(run.shown.bottom());
+    }
+    const int title = QFontMetrics(QApplication::font()).horizontalAdvance(form->windowTitle());
+    if (title > form->width())
+        faults << QStringLiteral("the title needs %1 pixels, the window is %2 wide").arg(title).arg(form->width());
+    return faults;
 }
 
 } // namespace
@@ -245,7 +339,7 @@ private slots:
     void catalogueIsFinished();
     void windowsShowOnlyCatalogueTexts_data();
     void windowsShowOnlyCatalogueTexts();
-    void textsFitTheirControls_data() { windowsShowOnlyCatalogueTexts_data(); }
+    void textsFitTheirControls_data();
     void textsFitTheirControls();
     void filesAreTheSameInBothLanguages();
     void qtsOwnTextsFollowTheLanguage_data();
@@ -302,30 +396,23 @@ void TestTranslations::windowsShowOnlyCatalogueTexts()
              qPrintable(QStringLiteral("not in the English catalogue:\n") + faults.join(QLatin1Char('\n'))));
 }
 
+void TestTranslations::textsFitTheirControls_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("language");
+    for (const QString &name : ruk::allWindowNames())
+        for (const QString &language : {kCzech, kEnglish})
+            QTest::newRow(qPrintable(name + QLatin1Char(' ') + language)) << name << language;
+}
+
 void TestTranslations::textsFitTheirControls()
 {
     QFETCH(QString, window);
+    QFETCH(QString, language);
     WindowScope scope(WindowScope::Folder::Scratch);
-    // The Czech texts as designed are the measure: where one already needs more room than its
-    // control gives, the English may need as much, never more.
-    platform::Form *czechForm = showInLanguage(kCzech, window);
-    QVERIFY(czechForm);
-    const std::map<QString, Fit> czech = fits(czechForm);
-    platform::Form *englishForm = showInLanguage(kEnglish, window);
-    QVERIFY(englishForm);
-    QStringList faults;
-    for (const auto &[name, fit] : fits(englishForm)) {
-        const auto measure = czech.find(name);
-        const QSize allowed = measure == czech.end() ? QSize(0, 0) : measure->second.overflow();
-        const QSize overflow = fit.overflow();
-        if (overflow.width() > allowed.width() || overflow.height() > allowed.height())
-            faults << QStringLiteral("%1 needs %2 x %3 pixels, has %4 x %5")
-                          .arg(name)
-                          .arg(fit.needed.width())
-                          .arg(fit.needed.height())
-                          .arg(fit.room.width())
-                          .arg(fit.room.height());
-    }
+    platform::Form *form = showInLanguage(language, window);
+    QVERIFY(form);
+    const QStringList faults = lettersCut(form);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
