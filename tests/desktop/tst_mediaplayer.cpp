@@ -1,4 +1,4 @@
-// Media player: lookup in the working directory, the control's lazy start, and the real player with Ogg, MIDI and MOD tracks.
+// Media player: lookup in the working directory, the control's lazy start, the real player looping Ogg, WAV, MIDI and MOD tracks without a break, and the one line said when no sound output opens.
 #include "common/scratchdir.h"
 #include "desktop/gstreamer/playbinplayer.h"
 #include "desktop/gstreamer/soundoutput.h"
@@ -8,8 +8,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
+#include <cmath>
+#include <cstring>
 #include <gst/gst.h>
 #include <memory>
 
@@ -32,6 +36,12 @@ QString clipPath()
     return QFINDTESTDATA("../../assets/music/clip.ogg");
 }
 
+// The argument on which this program plays tracks as a game with no sound
+// output would, instead of running the tests.
+constexpr char kPlayWithNoOutput[] = "--play-with-no-sound-output";
+
+const char *const kNoOutputLine = "RUK: hudba nehraje, nejde otevřít žádný zvukový výstup.";
+
 // How long a zero-time timer takes to fire: the event loop is free when it is short.
 qint64 eventLoopDelayMs()
 {
@@ -42,6 +52,35 @@ qint64 eventLoopDelayMs()
     while (!fired)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return clock.elapsed();
+}
+
+// A WAV file of half a second: a 441 Hz tone, 16-bit mono at 22 050 Hz.
+QByteArray toneWav()
+{
+    const int rate = 22050;
+    const int samples = rate / 2;
+    QByteArray wav;
+    const auto put32 = [&wav](quint32 value) {
+        wav.append(reinterpret_cast<const char *>(&(value = qToLittleEndian(value))), 4);
+    };
+    const auto put16 = [&wav](quint16 value) {
+        wav.append(reinterpret_cast<const char *>(&(value = qToLittleEndian(value))), 2);
+    };
+    wav.append("RIFF");
+    put32(36 + samples * 2);
+    wav.append("WAVEfmt ");
+    put32(16);
+    put16(1); // PCM
+    put16(1); // mono
+    put32(rate);
+    put32(rate * 2);
+    put16(2);
+    put16(16);
+    wav.append("data");
+    put32(samples * 2);
+    for (int i = 0; i < samples; ++i)
+        put16(quint16(qint16(std::lround(8000 * std::sin(2 * M_PI * 441 * i / rate)))));
+    return wav;
 }
 
 // A General MIDI file of 37 bytes: one track, one middle C on a piano for a
@@ -149,10 +188,11 @@ private slots:
     void lookup();
     void controlStartsAfterTheEventLoop_data();
     void controlStartsAfterTheEventLoop();
-    void realPlayerPlaysAndLoops_data();
-    void realPlayerPlaysAndLoops();
+    void realPlayerLoopsWithoutABreak_data();
+    void realPlayerLoopsWithoutABreak();
     void badFilesAreSilentAndNothingWaits_data();
     void badFilesAreSilentAndNothingWaits();
+    void noSoundOutputIsSaidOnce();
 };
 
 void TestMediaPlayer::lookup_data()
@@ -232,28 +272,33 @@ void TestMediaPlayer::controlStartsAfterTheEventLoop()
     QCOMPARE(log.alive, 0);
 }
 
-void TestMediaPlayer::realPlayerPlaysAndLoops_data()
+void TestMediaPlayer::realPlayerLoopsWithoutABreak_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("file");       // as written in the working directory
     QTest::addColumn<QString>("track");      // as a window asks for it
+    QTest::addColumn<int>("lengthMs");
     QTest::addColumn<QStringList>("needs");  // GStreamer elements; "a|b": either
 
     QFile clip(clipPath());
     QVERIFY2(clip.open(QIODevice::ReadOnly), "assets/music/clip.ogg is missing");
-    // The clip lasts 1.5 s, the tune of the MIDI file half a second and the module about one.
-    QTest::newRow("Ogg Vorbis") << clip.readAll() << "Pcorn.SN2" << "pcorn.sn2" << QStringList{};
-    QTest::newRow("General MIDI") << tinyMidi() << "Phantom.sn2" << "Phantom.sn2"
+    // Each way a track begins again: a segment seek (Ogg, WAV), the next copy
+    // queued (MIDI), the decoder's own loop (modules).
+    QTest::newRow("Ogg Vorbis") << clip.readAll() << "Pcorn.SN2" << "pcorn.sn2" << 1500
+                                << QStringList{};
+    QTest::newRow("WAV") << toneWav() << "y.sn2" << "y.sn2" << 500 << QStringList{};
+    QTest::newRow("General MIDI") << tinyMidi() << "Phantom.sn2" << "Phantom.sn2" << 500
                                   << QStringList{"midiparse", "fluiddec"};
-    QTest::newRow("four-channel MOD") << fourChannelMod() << "gb.sn2" << "gb.sn2"
+    QTest::newRow("four-channel MOD") << fourChannelMod() << "gb.sn2" << "gb.sn2" << 960
                                       << QStringList{"openmptdec|modplug"};
 }
 
-void TestMediaPlayer::realPlayerPlaysAndLoops()
+void TestMediaPlayer::realPlayerLoopsWithoutABreak()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, file);
     QFETCH(QString, track);
+    QFETCH(int, lengthMs);
     QFETCH(QStringList, needs);
     const QString missing = missingFor(needs);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
@@ -264,10 +309,14 @@ void TestMediaPlayer::realPlayerPlaysAndLoops()
     player.play(track);
     QTRY_VERIFY_WITH_TIMEOUT(player.status().playing, 10000);
     QCOMPARE(player.status().path, here.path(file));
-    // It must begin again by itself, and go on (a track that cannot seek
-    // stops for a moment at its end).
-    QTRY_VERIFY_WITH_TIMEOUT(player.status().restarts >= 2, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(player.status().playing, 5000);
+    // Through two seams on the sound's own time line, which a busy machine
+    // does not stretch: a copy that starts anew instead of joining the last
+    // leaves a break however fast it starts.
+    QTRY_VERIFY_WITH_TIMEOUT(player.status().unbrokenMs > 2 * lengthMs + 100
+                                 || player.status().breaks > 0,
+                             20000);
+    QCOMPARE(player.status().breaks, 0);
+    QVERIFY(player.status().playing);
     QVERIFY(!player.status().failed);
 
     player.play(QString());
@@ -318,5 +367,62 @@ void TestMediaPlayer::badFilesAreSilentAndNothingWaits()
     QVERIFY(!player.status().failed);
 }
 
-QTEST_MAIN(TestMediaPlayer)
+// A game's start with no sound output: the first window's music, another
+// track in it, and a new window's. The sound libraries may not say more.
+void TestMediaPlayer::noSoundOutputIsSaidOnce()
+{
+    WorkingDirectory here;
+    QVERIFY(QFile::copy(clipPath(), here.path(QStringLiteral("Pcorn.sn2"))));
+    here.write(QStringLiteral("y.sn2"), toneWav());
+    QProcess game;
+    game.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kPlayWithNoOutput)});
+    QVERIFY(game.waitForFinished(60000));
+    const QString said = QString::fromUtf8(game.readAllStandardError());
+    QCOMPARE(game.exitCode(), 0);
+    QCOMPARE(said, QString::fromUtf8(kNoOutputLine) + QLatin1Char('\n'));
+}
+
+namespace {
+
+bool playsWithin(const PlaybinSoundPlayer &player, int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!player.status().playing) {
+        if (waited.elapsed() > ms)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+int playWithNoSoundOutput()
+{
+    pretendNoSoundOutput();
+    PlaybinSoundPlayer first;
+    first.play(QStringLiteral("pcorn.sn2"));
+    if (!playsWithin(first, 10000))
+        return 1;
+    first.play(QStringLiteral("y.sn2"));
+    if (!playsWithin(first, 10000))
+        return 2;
+    PlaybinSoundPlayer second;
+    second.play(QStringLiteral("pcorn.sn2"));
+    return playsWithin(second, 10000) ? 0 : 3;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], kPlayWithNoOutput) == 0) {
+        QCoreApplication app(argc, argv);
+        return playWithNoSoundOutput();
+    }
+    QApplication app(argc, argv);
+    TestMediaPlayer test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_mediaplayer.moc"

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <gst/gst.h>
 
 namespace platform {
@@ -52,14 +53,44 @@ constexpr guint kPlayAudioOnly = 1U << 1;
 // A track this short that ends at once again is not music; it is not
 // started over and over.
 constexpr qint64 kShortestLoopMs = 100;
+constexpr GstClockTime kShortestLoop = kShortestLoopMs * GST_MSECOND;
+
+// Sound that follows the sound before it by more than this, on the track's
+// own time line, leaves a break one would hear.
+constexpr GstClockTime kLongestJoin = GST_MSECOND;
+
+// FluidSynth's own gain of 0.2 puts one voice of a General MIDI file some
+// 26 dB below the game's tracks. This brings it within a few decibels of
+// them and still leaves a file with every channel playing chords unclipped.
+constexpr double kMidiGain = 1.6;
+
+// The first seek of a loop drops what the output holds (only the first
+// sound, not yet heard); each next one, sent as the file has been read to
+// its end, follows on from it. Both end in a message, not in the end of the
+// stream, and the decoder cuts the sound at the segment's ends exactly.
+constexpr auto kFirstSeek =
+    GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_SEGMENT | GST_SEEK_FLAG_ACCURATE);
+constexpr auto kNextSeek = GstSeekFlags(GST_SEEK_FLAG_SEGMENT | GST_SEEK_FLAG_ACCURATE);
 
 using MessagePtr = std::shared_ptr<GstMessage>;
+
+bool madeBy(GstElement *element, const char *factoryName)
+{
+    GstElementFactory *factory = gst_element_get_factory(element);
+    return factory
+           && std::strcmp(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory)), factoryName)
+                  == 0;
+}
 
 } // namespace
 
 struct PlaybinSoundPlayer::Shared {
     mutable QMutex mutex;
     Status status;
+    // The unbroken stretch of sound the output was last handed, on the
+    // pipeline's running time; under the mutex.
+    GstClockTime heardFrom = GST_CLOCK_TIME_NONE;
+    GstClockTime heardUntil = GST_CLOCK_TIME_NONE;
     // Only the newest request counts; older ones still queued are passed over.
     std::atomic<quint64> latest{0};
 };
@@ -67,6 +98,23 @@ struct PlaybinSoundPlayer::Shared {
 namespace {
 
 using Status = PlaybinSoundPlayer::Status;
+
+// How a track begins again at its end, chosen once it has its first sound
+// ready. Each way but the last joins the copies without a break.
+enum class Loop {
+    Undecided,
+    // The file is read again from its start while its end still plays: a
+    // segment seek, where the file can seek (Ogg, MP3, WAV, FLAC).
+    Segment,
+    // The next copy is queued as the one playing runs out (MIDI, which
+    // cannot seek).
+    Queue,
+    // The decoder plays the song over itself (modules, through OpenMPT).
+    Decoder,
+    // Anything else: at its end the pipeline goes back to READY, which keeps
+    // the output open, and plays the file anew.
+    Restart,
+};
 
 class PlaybinWorker : public QObject {
 public:
@@ -94,7 +142,15 @@ public:
             return;
         }
         g_object_set(m_playbin, "uri", QUrl::fromLocalFile(path).toEncoded().constData(), nullptr);
-        m_streams = 0;
+        {
+            // The pipeline is stopped: nothing else reads these now.
+            QMutexLocker lock(&m_shared->mutex);
+            m_shared->heardFrom = m_shared->heardUntil = GST_CLOCK_TIME_NONE;
+        }
+        m_loop = Loop::Undecided;
+        m_midi = false;
+        m_songLength = GST_CLOCK_TIME_NONE;
+        m_decoderLoops = false;
         start();
     }
 
@@ -115,8 +171,18 @@ private:
             return false;
         gst_object_ref_sink(m_playbin);
         g_object_set(m_playbin, "flags", kPlayAudioOnly, nullptr);
-        if (GstElement *sink = makeSoundOutput())
+        if (GstElement *sink = makeSoundOutput()) {
+            if (GstPad *input = gst_element_get_static_pad(sink, "sink")) {
+                gst_pad_add_probe(input,
+                                  GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER
+                                                  | GST_PAD_PROBE_TYPE_EVENT_FLUSH),
+                                  followSound, m_shared.get(), nullptr);
+                gst_object_unref(input);
+            }
             g_object_set(m_playbin, "audio-sink", sink, nullptr);
+        }
+        g_signal_connect(m_playbin, "element-setup", G_CALLBACK(setUpElement), this);
+        g_signal_connect(m_playbin, "about-to-finish", G_CALLBACK(queueNextCopy), this);
         GstBus *bus = gst_element_get_bus(m_playbin);
         gst_bus_set_sync_handler(bus, forwardMessage, this, nullptr);
         gst_object_unref(bus);
@@ -125,11 +191,14 @@ private:
 
     // The whole pipeline goes to PLAYING from this thread; its first steps
     // (opening the output) happen here, the rest on GStreamer's own threads,
-    // which report back through the bus.
+    // which report back through the bus. Before the way to loop is chosen it
+    // goes only as far as PAUSED: the first sound is then ready and the
+    // pipeline knows what it plays, and a seek costs nothing audible.
     void start()
     {
         m_sinceStart.start();
-        if (gst_element_set_state(m_playbin, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+        const GstState target = m_loop == Loop::Undecided ? GST_STATE_PAUSED : GST_STATE_PLAYING;
+        if (gst_element_set_state(m_playbin, target) == GST_STATE_CHANGE_FAILURE)
             fail();
     }
 
@@ -157,6 +226,7 @@ private:
         if (!m_playbin)
             return;
         stop();
+        g_signal_handlers_disconnect_by_data(m_playbin, this);
         GstBus *bus = gst_element_get_bus(m_playbin);
         gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
         gst_object_unref(bus);
@@ -171,12 +241,13 @@ private:
         auto *worker = static_cast<PlaybinWorker *>(data);
         switch (GST_MESSAGE_TYPE(message)) {
         case GST_MESSAGE_STATE_CHANGED:
+        case GST_MESSAGE_ASYNC_DONE:
+        case GST_MESSAGE_SEGMENT_DONE:
             if (GST_MESSAGE_SRC(message) != GST_OBJECT(worker->m_playbin))
                 break;
             [[fallthrough]];
         case GST_MESSAGE_ERROR:
-        case GST_MESSAGE_EOS:
-        case GST_MESSAGE_STREAM_START: {
+        case GST_MESSAGE_EOS: {
             const MessagePtr held(gst_message_ref(message), [](GstMessage *m) { gst_message_unref(m); });
             const quint64 generation = worker->m_generation.load();
             QMetaObject::invokeMethod(
@@ -203,9 +274,16 @@ private:
                 reportFirstSound();
             break;
         }
-        case GST_MESSAGE_STREAM_START:
-            if (++m_streams > 1)
-                update([](Status &status) { ++status.restarts; });
+        case GST_MESSAGE_ASYNC_DONE:
+            if (m_loop == Loop::Undecided) {
+                chooseLoop();
+                if (gst_element_set_state(m_playbin, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+                    fail();
+            }
+            break;
+        case GST_MESSAGE_SEGMENT_DONE:
+            if (m_loop == Loop::Segment)
+                seekToStart(kNextSeek);
             break;
         case GST_MESSAGE_EOS:
             startAgain();
@@ -218,21 +296,181 @@ private:
         }
     }
 
-    // At its end a track begins again from the start, the same way for every
-    // kind: the pipeline goes back to READY, which keeps the output open, and
-    // reads the file anew. Seeking back would not do for MIDI, which cannot
-    // seek, and playbin's gapless hand-over to the same file fails for
-    // modules (OpenMPT never starts the second copy) and makes the MIDI
-    // parser print an assertion at every turn.
+    // Modules loop in their decoder, MIDI by queueing, whatever can seek by
+    // segment seeks; and what cannot, or is too short to be music, starts
+    // again from READY. playbin's queueing of the same file is kept to MIDI:
+    // with modules OpenMPT never starts the second copy.
+    void chooseLoop()
+    {
+        gint64 duration = -1;
+        if (!gst_element_query_duration(m_playbin, GST_FORMAT_TIME, &duration))
+            duration = -1;
+        m_length = duration >= 0 ? GstClockTime(duration) : GST_CLOCK_TIME_NONE;
+        const bool tooShort = m_length != GST_CLOCK_TIME_NONE && m_length < kShortestLoop;
+        m_loop = Loop::Restart;
+        if (m_decoderLoops) {
+            m_loop = Loop::Decoder;
+        } else if (m_midi) {
+            if (queuesNextCopy())
+                m_loop = Loop::Queue;
+        } else if (!tooShort && canSeek() && seekToStart(kFirstSeek)) {
+            m_loop = Loop::Segment;
+        }
+    }
+
+    bool canSeek() const
+    {
+        GstQuery *query = gst_query_new_seeking(GST_FORMAT_TIME);
+        gboolean seekable = FALSE;
+        if (gst_element_query(m_playbin, query))
+            gst_query_parse_seeking(query, nullptr, &seekable, nullptr, nullptr);
+        gst_query_unref(query);
+        return seekable;
+    }
+
+    // The segment ends where the track does: an MP3 decoder drops the
+    // encoder's padding, but the parser would still count it into the next
+    // copy's start, a silence of tens of milliseconds at every seam. Without
+    // a known length the segment runs to the end of the file.
+    bool seekToStart(GstSeekFlags flags)
+    {
+        const bool ends = m_length != GST_CLOCK_TIME_NONE;
+        return gst_element_seek(m_playbin, 1.0, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET, 0,
+                                ends ? GST_SEEK_TYPE_SET : GST_SEEK_TYPE_NONE,
+                                ends ? gint64(m_length) : -1);
+    }
+
+    // The ways above join the copies; when the file ends after all, it is
+    // played anew from READY.
     void startAgain()
     {
         if (m_sinceStart.elapsed() < kShortestLoopMs) {
             fail();
             return;
         }
+        if (m_loop == Loop::Undecided)
+            m_loop = Loop::Restart;
         gst_element_set_state(m_playbin, GST_STATE_READY);
         ++m_generation;
         start();
+    }
+
+    // On a streaming thread, or this one, as playbin makes each element.
+    static void setUpElement(GstElement *, GstElement *element, gpointer data)
+    {
+        auto *worker = static_cast<PlaybinWorker *>(data);
+        if (madeBy(element, "openmptdec")) {
+            // Forever, and steady: the song goes on from its end into its
+            // start (or the restart position the module names), its notes
+            // and echoes ringing on across the join.
+            g_object_set(element, "num-loops", -1, nullptr);
+            worker->m_decoderLoops = true;
+        } else if (madeBy(element, "midiparse")) {
+            if (GstPad *output = gst_element_get_static_pad(element, "src")) {
+                gst_pad_add_probe(output,
+                                  GstPadProbeType(GST_PAD_PROBE_TYPE_QUERY_UPSTREAM
+                                                  | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+                                  watchMidiParser, worker, nullptr);
+                gst_object_unref(output);
+            }
+            worker->m_midi = true;
+        } else if (madeBy(element, "fluiddec")) {
+            g_object_set(element, "synth-gain", kMidiGain, nullptr);
+        }
+    }
+
+    // On a streaming thread, at the MIDI parser's output. The song's length
+    // comes with its segment, before its first note and long before playbin
+    // asks for the next copy.
+    //
+    // The parser answers a duration or position question in any format with
+    // a time, which GStreamer reports on the terminal as a critical error;
+    // playbin asks in bytes as it queues each copy. Such questions are
+    // turned away before they reach it.
+    static GstPadProbeReturn watchMidiParser(GstPad *, GstPadProbeInfo *info, gpointer data)
+    {
+        if (info->type & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) {
+            GstEvent *event = GST_PAD_PROBE_INFO_EVENT(info);
+            if (GST_EVENT_TYPE(event) == GST_EVENT_SEGMENT) {
+                const GstSegment *segment = nullptr;
+                gst_event_parse_segment(event, &segment);
+                static_cast<PlaybinWorker *>(data)->m_songLength = segment->duration;
+            }
+            return GST_PAD_PROBE_OK;
+        }
+        GstQuery *query = GST_PAD_PROBE_INFO_QUERY(info);
+        GstFormat format = GST_FORMAT_TIME;
+        if (GST_QUERY_TYPE(query) == GST_QUERY_DURATION)
+            gst_query_parse_duration(query, &format, nullptr);
+        else if (GST_QUERY_TYPE(query) == GST_QUERY_POSITION)
+            gst_query_parse_position(query, &format, nullptr);
+        return format == GST_FORMAT_TIME ? GST_PAD_PROBE_OK : GST_PAD_PROBE_DROP;
+    }
+
+    // A song of no length would be queued again and again at once.
+    bool queuesNextCopy() const
+    {
+        const GstClockTime length = m_songLength;
+        return m_midi && length != GST_CLOCK_TIME_NONE && length >= kShortestLoop;
+    }
+
+    // On a streaming thread, as the file playing has been read whole, which
+    // for a short file may be before it plays at all.
+    static void queueNextCopy(GstElement *playbin, gpointer data)
+    {
+        if (!static_cast<PlaybinWorker *>(data)->queuesNextCopy())
+            return;
+        gchar *uri = nullptr;
+        g_object_get(playbin, "current-uri", &uri, nullptr);
+        g_object_set(playbin, "uri", uri, nullptr);
+        g_free(uri);
+    }
+
+    // On a streaming thread, as the output is handed each piece of sound:
+    // where the unbroken stretch of sound began and how far it goes, on the
+    // pipeline's running time, on which the copies of a track joined without
+    // a break follow each other exactly. A flush (the first seek, a stop)
+    // starts the count again.
+    static GstPadProbeReturn followSound(GstPad *pad, GstPadProbeInfo *info, gpointer data)
+    {
+        auto *shared = static_cast<PlaybinSoundPlayer::Shared *>(data);
+        if (info->type & GST_PAD_PROBE_TYPE_EVENT_FLUSH) {
+            if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_FLUSH_STOP) {
+                QMutexLocker lock(&shared->mutex);
+                shared->heardFrom = shared->heardUntil = GST_CLOCK_TIME_NONE;
+            }
+            return GST_PAD_PROBE_OK;
+        }
+        GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+        GstEvent *segmentEvent = gst_pad_get_sticky_event(pad, GST_EVENT_SEGMENT, 0);
+        if (!segmentEvent || !GST_BUFFER_PTS_IS_VALID(buffer)) {
+            if (segmentEvent)
+                gst_event_unref(segmentEvent);
+            return GST_PAD_PROBE_OK;
+        }
+        const GstSegment *segment = nullptr;
+        gst_event_parse_segment(segmentEvent, &segment);
+        const GstClockTime from =
+            gst_segment_to_running_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
+        gst_event_unref(segmentEvent);
+        if (from == GST_CLOCK_TIME_NONE)
+            return GST_PAD_PROBE_OK;
+        const GstClockTime until =
+            from + (GST_BUFFER_DURATION_IS_VALID(buffer) ? GST_BUFFER_DURATION(buffer) : 0);
+
+        QMutexLocker lock(&shared->mutex);
+        Status &status = shared->status;
+        const bool joins = shared->heardUntil != GST_CLOCK_TIME_NONE
+                           && from + kLongestJoin >= shared->heardUntil
+                           && from <= shared->heardUntil + kLongestJoin;
+        if (!joins) {
+            if (shared->heardUntil != GST_CLOCK_TIME_NONE)
+                ++status.breaks;
+            shared->heardFrom = from;
+        }
+        shared->heardUntil = until;
+        status.unbrokenMs = qint64((until - shared->heardFrom) / GST_MSECOND);
+        return GST_PAD_PROBE_OK;
     }
 
     // The benchmark's measuring mode: when the first sound of the program
@@ -253,8 +491,13 @@ private:
     // Bumped whenever the pipeline stops, so that messages it posted before
     // are passed over.
     std::atomic<quint64> m_generation{0};
-    int m_streams = 0; // streams begun since the file was asked for
     QElapsedTimer m_sinceStart;
+    Loop m_loop = Loop::Undecided;
+    GstClockTime m_length = GST_CLOCK_TIME_NONE; // of the track, where known
+    // Set on GStreamer's threads as the elements are made and start.
+    std::atomic<bool> m_midi{false};
+    std::atomic<GstClockTime> m_songLength{GST_CLOCK_TIME_NONE};
+    std::atomic<bool> m_decoderLoops{false};
 };
 
 } // namespace

@@ -19,7 +19,12 @@ public:
         QString path;          // the file found for the last name, else empty
         bool playing = false;  // sound is flowing (not merely asked for)
         bool failed = false;   // the file could not be played
-        int restarts = 0;      // times the file ran to its end and began again
+        // How long the sound handed to the output has gone on without a
+        // break, on the track's own time line (so whatever the machine's
+        // load), and how often it broke since the track began: a new start
+        // from READY is a break, a copy joined to the last is none.
+        qint64 unbrokenMs = 0;
+        int breaks = 0;
     };
 
     PlaybinSoundPlayer();

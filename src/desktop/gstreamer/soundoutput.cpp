@@ -14,6 +14,7 @@ namespace platform {
 namespace {
 
 std::atomic<bool> silentForTests{false};
+std::atomic<bool> noOutputForTests{false};
 std::atomic<bool> noOutputOpens{false};
 // Only the first choice any player makes is judged.
 std::atomic<bool> choiceJudged{false};
@@ -90,6 +91,12 @@ GstElement *makeSoundOutput()
     GstElement *automatic = gst_element_factory_make("autoaudiosink", nullptr);
     if (!automatic) // without gstreamer1.0-plugins-good the player picks one itself
         return nullptr;
+    if (noOutputForTests) {
+        // No output takes this, so the automatic sink takes its stand-in.
+        GstCaps *none = gst_caps_new_empty_simple("audio/x-ruk-none");
+        g_object_set(automatic, "filter-caps", none, nullptr);
+        gst_caps_unref(none);
+    }
     if (!choiceJudged)
         g_signal_connect(automatic, "element-added", G_CALLBACK(judgeChoice), nullptr);
     return automatic;
@@ -98,6 +105,11 @@ GstElement *makeSoundOutput()
 void useSilentSoundOutput()
 {
     silentForTests = true;
+}
+
+void pretendNoSoundOutput()
+{
+    noOutputForTests = true;
 }
 
 } // namespace platform

@@ -19,4 +19,9 @@ GstElement *makeSoundOutput();
 // player is made.
 void useSilentSoundOutput();
 
+// For tests: the automatic sink finds no output it may take, as on a machine
+// with no sound card and no sound server, whatever this one has. Call before
+// the first player is made.
+void pretendNoSoundOutput();
+
 } // namespace platform
