@@ -37,12 +37,12 @@ inline constexpr std::chrono::milliseconds kScoreLockWait{2000};
 // A result that takes a place overwrites it: nothing moves down, so the result
 // that held the place is lost, neither in a lower place nor in the others file.
 // A place file is replaced whole, and neither it nor the others file is ever
-// left half written. The whole step, from reading the first place to the
-// rename of the file written, holds the lock file's lock (flock), so two
-// games filing in one folder at once each see the other's result; where the
-// lock file cannot be made or opened (a folder the player may not write or
-// not read, another user's file, anything but a plain file), the result is
-// filed without it.
+// left half written. The whole step, from reading the first place to the end
+// of the write, holds the lock file's lock (flock), so two games filing in one
+// folder at once each see the other's result; where the lock file cannot be
+// made or opened (a folder the player may not write, another user's file
+// closed to the player, anything but a plain file), the result is filed
+// without it.
 bool rankResult(const QString &scoreText, const QString &name, const QDateTime &now);
 
 struct PlaceRecord {

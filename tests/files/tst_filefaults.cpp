@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace ruk;
 using namespace testfiles;
@@ -970,12 +971,12 @@ void TestFileFaults::groupIsKept()
     QFETCH(Job, job);
     gid_t group = 65534;
     if (::geteuid() != 0) {
-        gid_t groups[NGROUPS_MAX];
-        const int count = ::getgroups(NGROUPS_MAX, groups);
+        std::vector<gid_t> groups(size_t(qMax(::getgroups(0, nullptr), 0)));
+        groups.resize(size_t(qMax(::getgroups(int(groups.size()), groups.data()), 0)));
         group = gid_t(-1);
-        for (int i = 0; i < count; ++i)
-            if (groups[i] != ::getegid())
-                group = groups[i];
+        for (const gid_t other : groups)
+            if (other != ::getegid())
+                group = other;
         if (group == gid_t(-1))
             QSKIP("the player is in one group only: there is no other group to keep");
     }

@@ -385,7 +385,7 @@ void TestScores::lockFile()
         QCOMPARE(after.st_size, before.st_size);
     } else {
         QVERIFY(S_ISREG(after.st_mode));
-        QCOMPARE(after.st_size, 0);
+        QCOMPARE(after.st_size, off_t(0));
     }
     if (kind == "bytes")
         QCOMPARE(readBytes(lock), QByteArray("someone's"));
