@@ -283,13 +283,13 @@ for wait in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.0
 wayland=(env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland GDK_BACKEND=wayland)
 mkdir -p "$out/smaps"
 
-# name|programs (an extended regular expression)|environment. Qt 6.4's Wayland plugin maps Mesa
+# name;programs (an extended regular expression);environment. Qt 6.4's Wayland plugin maps Mesa
 # for its OpenGL buffer sharing unless QT_WAYLAND_CLIENT_BUFFER_INTEGRATION says otherwise, which
 # RUK does for itself; the GTK peers have no such variable.
 wayland_settings=(
-    "Wayland, as started|.|"
-    "Wayland, Qt's EGL for both|^(minimal|RUK)|QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl"
-    "Wayland, no EGL for both|^(minimal|RUK)|QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none"
+    "Wayland, as started;.;"
+    "Wayland, Qt's EGL for both;^(minimal|RUK);QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl"
+    "Wayland, no EGL for both;^(minimal|RUK);QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none"
 )
 
 # measure_wayland NAME COMMAND FULL SETTING ENVIRONMENT: appends to results as measure does, with
@@ -330,7 +330,7 @@ measure_wayland() {
 for run in $(seq 0 "$runs"); do
     [ "$run" = 0 ] && echo "Wayland, warm-up..." >&2 || echo "Wayland, run $run of $runs..." >&2
     for setting in "${wayland_settings[@]}"; do
-        IFS='|' read -r setting_name only environment <<<"$setting"
+        IFS=';' read -r setting_name only environment <<<"$setting"
         for entry in "${programs[@]}"; do
             IFS='|' read -r name command title <<<"$entry"
             [[ $name =~ $only ]] || continue

@@ -42,12 +42,14 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    // Qt's settings for a small window painted in software, kept from the programs it
+    // starts; set before any second thread runs, since one reading the environment while
+    // it changes may read freed memory.
+    platform::setOwnEnvironment();
     platform::FontConfigPreload fontConfig;
     // The game takes no command line; Qt's own options (-reverse, -platform,
     // -qwindowgeometry, ...) must not change it either, so Qt sees the name only.
     int qtArgc = argc > 0 ? 1 : 0;
-    // Qt's settings for a small window painted in software, kept from the programs it starts.
-    platform::setOwnEnvironment();
     platform::keepDesktopThemeOut();
     QApplication app(qtArgc, argv);
     platform::stampStartPhase("application");
