@@ -190,6 +190,7 @@ class TestBestScore : public QObject {
 private slots:
     void againstBruteForce_data();
     void againstBruteForce();
+    void boardsInsideTheSpanTurnAllX_data();
     void boardsInsideTheSpanTurnAllX();
     void startBoard();
     void otherTexts_data();
@@ -240,25 +241,44 @@ void TestBestScore::againstBruteForce()
     }
 }
 
+void TestBestScore::boardsInsideTheSpanTurnAllX_data()
+{
+    // Presses that made the board from all X; undoing them is a way back, so the shortest is no
+    // longer. Buttons 1-9 press rows 1-9, 10-18 columns 1-9, 0 and 19 the long diagonals, the
+    // others shorter ones. A sweep that skipped any block of row patterns would miss the way
+    // back through rows 5-9, and find a longer one through the columns.
+    QTest::addColumn<QList<int>>("used");
+    QTest::newRow("nothing") << QList<int>{};
+    QTest::newRow("rows 5-9") << QList<int>{5, 6, 7, 8, 9};
+    QTest::newRow("rows 4-9") << QList<int>{4, 5, 6, 7, 8, 9};
+    QTest::newRow("rows 5-9 and both long diagonals") << QList<int>{0, 5, 6, 7, 8, 9, 19};
+    QTest::newRow("rows 5-9, a column, short diagonals") << QList<int>{5, 6, 7, 8, 9, 12, 22, 35};
+    QTest::newRow("rows 1-4") << QList<int>{1, 2, 3, 4};
+    QTest::newRow("rows 2, 6 and 8, a diagonal") << QList<int>{2, 6, 8, 24};
+    QTest::newRow("columns 1-5") << QList<int>{10, 11, 12, 13, 14};
+    QTest::newRow("short diagonals") << QList<int>{21, 27, 33, 38};
+    QRandomGenerator random(81);
+    for (int round = 0; round < 30; ++round) {
+        QList<int> used;
+        const int count = 1 + random.bounded(20);
+        for (int i = 0; i < count; ++i)
+            used.append(random.bounded(kEdgeButtons));
+        QTest::newRow(qPrintable(QStringLiteral("random %1").arg(round))) << used;
+    }
+}
+
 void TestBestScore::boardsInsideTheSpanTurnAllX()
 {
-    QRandomGenerator random(81);
+    QFETCH(QList<int>, used);
     Board allX;
     for (int cell = 1; cell <= kCells; ++cell)
         allX.setMark(cell, kMarkX);
-    for (int round = 0; round < 30; ++round) {
-        std::vector<int> used;
-        const int count = 1 + random.bounded(20);
-        for (int i = 0; i < count; ++i)
-            used.push_back(random.bounded(kEdgeButtons));
-        const BestScore best = bestScore(replay(allX, used));
-        QCOMPARE(best.xCount, kCells);
-        QCOMPARE(best.score, kCells);
-        QVERIFY(best.presses.size() <= used.size());
-        QVERIFY(best.board == allX);
-    }
-    const BestScore untouched = bestScore(allX);
-    QVERIFY(untouched.presses.empty());
+    const BestScore best = bestScore(replay(allX, std::vector<int>(used.begin(), used.end())));
+    QCOMPARE(best.xCount, kCells);
+    QCOMPARE(best.score, kCells);
+    QVERIFY2(best.presses.size() <= std::size_t(used.size()),
+             qPrintable(QStringLiteral("%1 presses").arg(best.presses.size())));
+    QVERIFY(best.board == allX);
 }
 
 void TestBestScore::startBoard()
