@@ -1,6 +1,7 @@
 // The real music player: GStreamer's playbin on a thread of its own, built as a module loaded on first use.
 #include "playbinplayer.h"
 
+#include "desktop/gstreamer/midilevel.h"
 #include "desktop/gstreamer/soundoutput.h"
 #include "desktop/musicfile.h"
 
@@ -58,11 +59,6 @@ constexpr GstClockTime kShortestLoop = kShortestLoopMs * GST_MSECOND;
 // Sound that follows the sound before it by more than this, on the track's
 // own time line, leaves a break one would hear.
 constexpr GstClockTime kLongestJoin = GST_MSECOND;
-
-// FluidSynth's own gain of 0.2 puts one voice of a General MIDI file some
-// 26 dB below the game's tracks. This brings it within a few decibels of
-// them and still leaves a file with every channel playing chords unclipped.
-constexpr double kMidiGain = 1.6;
 
 // The first seek of a loop drops what the output holds (only the first
 // sound, not yet heard); each next one, sent as the file has been read to
@@ -375,7 +371,11 @@ private:
             }
             worker->m_midi = true;
         } else if (madeBy(element, "fluiddec")) {
-            g_object_set(element, "synth-gain", kMidiGain, nullptr);
+            if (GstPad *output = gst_element_get_static_pad(element, "src")) {
+                gst_pad_add_probe(output, GST_PAD_PROBE_TYPE_BUFFER, evenMidiLevel, new MidiLevel,
+                                  [](gpointer level) { delete static_cast<MidiLevel *>(level); });
+                gst_object_unref(output);
+            }
         }
     }
 
@@ -405,6 +405,34 @@ private:
         else if (GST_QUERY_TYPE(query) == GST_QUERY_POSITION)
             gst_query_parse_position(query, &format, nullptr);
         return format == GST_FORMAT_TIME ? GST_PAD_PROBE_OK : GST_PAD_PROBE_DROP;
+    }
+
+    // On a streaming thread, at FluidSynth's output: samples of 32-bit float,
+    // the only kind it makes.
+    static GstPadProbeReturn evenMidiLevel(GstPad *pad, GstPadProbeInfo *info, gpointer data)
+    {
+        GstCaps *caps = gst_pad_get_current_caps(pad);
+        const bool floats =
+            caps && gst_caps_get_size(caps) > 0
+            && g_strcmp0(gst_structure_get_string(gst_caps_get_structure(caps, 0), "format"),
+                         G_BYTE_ORDER == G_LITTLE_ENDIAN ? "F32LE" : "F32BE")
+                   == 0;
+        if (caps)
+            gst_caps_unref(caps);
+        if (!floats)
+            return GST_PAD_PROBE_OK;
+        GstBuffer *buffer = gst_buffer_make_writable(GST_PAD_PROBE_INFO_BUFFER(info));
+        GST_PAD_PROBE_INFO_DATA(info) = buffer;
+        GstMapInfo map;
+        if (!gst_buffer_map(buffer, &map, GST_MAP_READWRITE))
+            return GST_PAD_PROBE_OK;
+        const double seconds = GST_BUFFER_DURATION_IS_VALID(buffer)
+                                   ? double(GST_BUFFER_DURATION(buffer)) / GST_SECOND
+                                   : 0;
+        static_cast<MidiLevel *>(data)->apply(reinterpret_cast<float *>(map.data),
+                                              map.size / sizeof(float), seconds);
+        gst_buffer_unmap(buffer, &map);
+        return GST_PAD_PROBE_OK;
     }
 
     // A song of no length would be queued again and again at once.
