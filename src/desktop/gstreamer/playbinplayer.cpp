@@ -56,8 +56,8 @@ constexpr guint kPlayAudioOnly = 1U << 1;
 constexpr qint64 kShortestLoopMs = 100;
 constexpr GstClockTime kShortestLoop = kShortestLoopMs * GST_MSECOND;
 
-// Sound that follows the sound before it by more than this, on the track's
-// own time line, leaves a break one would hear.
+// Sound that does not follow on from the sound before it within this, on
+// the track's own time line, is a break: a gap, or a new start.
 constexpr GstClockTime kLongestJoin = GST_MSECOND;
 
 // The first seek of a loop drops what the output holds (only the first
@@ -131,6 +131,13 @@ public:
         // old file.
         update([&](Status &status) { status = Status{.path = path}; });
         stop();
+        {
+            // The old track's sound may have been counted until it stopped.
+            QMutexLocker lock(&m_shared->mutex);
+            m_shared->heardFrom = m_shared->heardUntil = GST_CLOCK_TIME_NONE;
+            m_shared->status.unbrokenMs = 0;
+            m_shared->status.breaks = 0;
+        }
         if (path.isEmpty())
             return;
         if (!m_playbin && !makePlaybin()) {
@@ -138,11 +145,6 @@ public:
             return;
         }
         g_object_set(m_playbin, "uri", QUrl::fromLocalFile(path).toEncoded().constData(), nullptr);
-        {
-            // The pipeline is stopped: nothing else reads these now.
-            QMutexLocker lock(&m_shared->mutex);
-            m_shared->heardFrom = m_shared->heardUntil = GST_CLOCK_TIME_NONE;
-        }
         m_loop = Loop::Undecided;
         m_midi = false;
         m_songLength = GST_CLOCK_TIME_NONE;
@@ -278,8 +280,16 @@ private:
             }
             break;
         case GST_MESSAGE_SEGMENT_DONE:
-            if (m_loop == Loop::Segment)
-                seekToStart(kNextSeek);
+            if (m_loop == Loop::Segment) {
+                // A file whose length was not known may turn out too short.
+                GstFormat format = GST_FORMAT_UNDEFINED;
+                gint64 end = -1;
+                gst_message_parse_segment_done(message, &format, &end);
+                if (format == GST_FORMAT_TIME && end >= 0 && GstClockTime(end) < kShortestLoop)
+                    fail();
+                else
+                    seekToStart(kNextSeek);
+            }
             break;
         case GST_MESSAGE_EOS:
             startAgain();
