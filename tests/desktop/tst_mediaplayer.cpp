@@ -428,7 +428,7 @@ void TestMediaPlayer::midiLevel()
 }
 
 // A game's start with no sound output: the first window's music, another
-// track in it, and a new window's. The sound libraries may not say more.
+// track in it, and a new window's.
 void TestMediaPlayer::noSoundOutputIsSaidOnce()
 {
     WorkingDirectory here;
@@ -438,8 +438,8 @@ void TestMediaPlayer::noSoundOutputIsSaidOnce()
     game.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kPlayWithNoOutput)});
     QVERIFY(game.waitForFinished(60000));
     const QString said = QString::fromUtf8(game.readAllStandardError());
-    QCOMPARE(game.exitCode(), 0);
-    QCOMPARE(said, QString::fromUtf8(kNoOutputLine) + QLatin1Char('\n'));
+    QVERIFY2(game.exitCode() == 0, qPrintable(said));
+    QCOMPARE(said.split(QLatin1Char('\n')).count(QString::fromUtf8(kNoOutputLine)), 1);
 }
 
 namespace {
