@@ -297,7 +297,7 @@ void TestMediaPlayer::realPlayerLoopsWithoutABreak_data()
     QTest::newRow("General MIDI") << tinyMidi() << "Phantom.sn2" << "Phantom.sn2" << 500
                                   << QStringList{"midiparse", "fluiddec"};
     QTest::newRow("four-channel MOD") << fourChannelMod() << "gb.sn2" << "gb.sn2" << 960
-                                      << QStringList{"openmptdec|modplug"};
+                                      << QStringList{"openmptdec"};
 }
 
 void TestMediaPlayer::realPlayerLoopsWithoutABreak()
