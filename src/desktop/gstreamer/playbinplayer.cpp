@@ -1,6 +1,7 @@
 // The real music player: GStreamer's playbin on a thread of its own, built as a module loaded on first use.
 #include "playbinplayer.h"
 
+#include "desktop/gstreamer/midilevel.h"
 #include "desktop/gstreamer/soundoutput.h"
 #include "desktop/musicfile.h"
 
@@ -55,14 +56,9 @@ constexpr guint kPlayAudioOnly = 1U << 1;
 constexpr qint64 kShortestLoopMs = 100;
 constexpr GstClockTime kShortestLoop = kShortestLoopMs * GST_MSECOND;
 
-// Sound that follows the sound before it by more than this, on the track's
-// own time line, leaves a break one would hear.
+// Sound that does not follow on from the sound before it within this, on
+// the track's own time line, is a break: a gap, or a new start.
 constexpr GstClockTime kLongestJoin = GST_MSECOND;
-
-// FluidSynth's own gain of 0.2 puts one voice of a General MIDI file some
-// 26 dB below the game's tracks. This brings it within a few decibels of
-// them and still leaves a file with every channel playing chords unclipped.
-constexpr double kMidiGain = 1.6;
 
 // The first seek of a loop drops what the output holds (only the first
 // sound, not yet heard); each next one, sent as the file has been read to
@@ -135,6 +131,13 @@ public:
         // old file.
         update([&](Status &status) { status = Status{.path = path}; });
         stop();
+        {
+            // The old track's sound may have been counted until it stopped.
+            QMutexLocker lock(&m_shared->mutex);
+            m_shared->heardFrom = m_shared->heardUntil = GST_CLOCK_TIME_NONE;
+            m_shared->status.unbrokenMs = 0;
+            m_shared->status.breaks = 0;
+        }
         if (path.isEmpty())
             return;
         if (!m_playbin && !makePlaybin()) {
@@ -142,11 +145,6 @@ public:
             return;
         }
         g_object_set(m_playbin, "uri", QUrl::fromLocalFile(path).toEncoded().constData(), nullptr);
-        {
-            // The pipeline is stopped: nothing else reads these now.
-            QMutexLocker lock(&m_shared->mutex);
-            m_shared->heardFrom = m_shared->heardUntil = GST_CLOCK_TIME_NONE;
-        }
         m_loop = Loop::Undecided;
         m_midi = false;
         m_songLength = GST_CLOCK_TIME_NONE;
@@ -282,8 +280,16 @@ private:
             }
             break;
         case GST_MESSAGE_SEGMENT_DONE:
-            if (m_loop == Loop::Segment)
-                seekToStart(kNextSeek);
+            if (m_loop == Loop::Segment) {
+                // A file whose length was not known may turn out too short.
+                GstFormat format = GST_FORMAT_UNDEFINED;
+                gint64 end = -1;
+                gst_message_parse_segment_done(message, &format, &end);
+                if (format == GST_FORMAT_TIME && end >= 0 && GstClockTime(end) < kShortestLoop)
+                    fail();
+                else
+                    seekToStart(kNextSeek);
+            }
             break;
         case GST_MESSAGE_EOS:
             startAgain();
@@ -375,7 +381,11 @@ private:
             }
             worker->m_midi = true;
         } else if (madeBy(element, "fluiddec")) {
-            g_object_set(element, "synth-gain", kMidiGain, nullptr);
+            if (GstPad *output = gst_element_get_static_pad(element, "src")) {
+                gst_pad_add_probe(output, GST_PAD_PROBE_TYPE_BUFFER, evenMidiLevel, new MidiLevel,
+                                  [](gpointer level) { delete static_cast<MidiLevel *>(level); });
+                gst_object_unref(output);
+            }
         }
     }
 
@@ -405,6 +415,34 @@ private:
         else if (GST_QUERY_TYPE(query) == GST_QUERY_POSITION)
             gst_query_parse_position(query, &format, nullptr);
         return format == GST_FORMAT_TIME ? GST_PAD_PROBE_OK : GST_PAD_PROBE_DROP;
+    }
+
+    // On a streaming thread, at FluidSynth's output: samples of 32-bit float,
+    // the only kind it makes.
+    static GstPadProbeReturn evenMidiLevel(GstPad *pad, GstPadProbeInfo *info, gpointer data)
+    {
+        GstCaps *caps = gst_pad_get_current_caps(pad);
+        const bool floats =
+            caps && gst_caps_get_size(caps) > 0
+            && g_strcmp0(gst_structure_get_string(gst_caps_get_structure(caps, 0), "format"),
+                         G_BYTE_ORDER == G_LITTLE_ENDIAN ? "F32LE" : "F32BE")
+                   == 0;
+        if (caps)
+            gst_caps_unref(caps);
+        if (!floats)
+            return GST_PAD_PROBE_OK;
+        GstBuffer *buffer = gst_buffer_make_writable(GST_PAD_PROBE_INFO_BUFFER(info));
+        GST_PAD_PROBE_INFO_DATA(info) = buffer;
+        GstMapInfo map;
+        if (!gst_buffer_map(buffer, &map, GST_MAP_READWRITE))
+            return GST_PAD_PROBE_OK;
+        const double seconds = GST_BUFFER_DURATION_IS_VALID(buffer)
+                                   ? double(GST_BUFFER_DURATION(buffer)) / GST_SECOND
+                                   : 0;
+        static_cast<MidiLevel *>(data)->apply(reinterpret_cast<float *>(map.data),
+                                              map.size / sizeof(float), seconds);
+        gst_buffer_unmap(buffer, &map);
+        return GST_PAD_PROBE_OK;
     }
 
     // A song of no length would be queued again and again at once.
