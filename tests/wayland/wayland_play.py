@@ -125,10 +125,13 @@ def main():
         if not listen_for(5, lambda: find_button(app, "Ano") is not None):
             fail("no quit question with its Ano")
         find_button(app, "Ano").queryAction().doAction(0)
+        # The game hides its windows at once; under the sanitizers the leak check at exit then
+        # reads through all its memory, which takes seconds on a busy machine (4 to 12 s with
+        # Mesa mapped at a load of 15).
         try:
-            status = game.wait(10)
+            status = game.wait(60)
         except subprocess.TimeoutExpired:
-            fail("the game did not end after Ano")
+            fail("the game did not end within 60 s after Ano")
         if status != 0:
             with open(log_path) as log:
                 fail("the game ended with status %d:\n%s" % (status, log.read()[-4000:]))

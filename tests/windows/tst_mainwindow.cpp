@@ -7,8 +7,14 @@
 
 #include <QAccessible>
 #include <QHelpEvent>
+#include <QProxyStyle>
+#include <QScopeGuard>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <set>
+#include <tuple>
 
 using namespace gametest;
 using ruk::MainWindow;
@@ -25,6 +31,7 @@ private slots:
     void edgeButtons_data();
     void edgeButtons();
     void edgeButtonsSitOnTheirTwipsPlaces();
+    void edgeButtonsDrawFromOneKeptBevel();
     void screenReadersTellControlsApart();
     void clickingACellDoesNothing();
     void inputsReachTheGame_data();
@@ -127,6 +134,55 @@ void TestMainWindow::edgeButtonsSitOnTheirTwipsPlaces()
         QCOMPARE(hit, form->edgeButton(design.number));
         QCOMPARE(hit->size(), QSize(25, 25));
     }
+}
+
+namespace {
+// Fusion beneath the game's style, noting what each button's bevel is drawn
+// with. Fusion keeps a drawn bevel as a picture named for the state, the size
+// and the palette's identity, so buttons that hand it equal triples share one.
+class BevelWatch : public QProxyStyle {
+public:
+    // The palette's identity, the state, the width and the height.
+    using Bevel = std::tuple<qint64, int, int, int>;
+
+    BevelWatch() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelButtonCommand && widget)
+            bevels[widget].append({option->palette.cacheKey(), int(option->state), option->rect.width(),
+                                   option->rect.height()});
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    mutable QHash<const QWidget *, QList<Bevel>> bevels;
+};
+} // namespace
+
+// The forty arrows are alike to the pixel, but each has a palette of its own;
+// the style hands Fusion one kept palette for equal ones, or it would draw and
+// keep a bevel per arrow (0.2 MiB).
+void TestMainWindow::edgeButtonsDrawFromOneKeptBevel()
+{
+    auto *gameStyle = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(gameStyle);
+    auto *watch = new BevelWatch;
+    gameStyle->setBaseStyle(watch); // takes it over
+    const auto plainFusion = qScopeGuard(
+        [gameStyle] { gameStyle->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion"))); });
+
+    MainWindow *form = showMain();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(!form->grab().isNull());
+    std::set<BevelWatch::Bevel> drawn;
+    for (int number = 0; number < ruk::kEdgeButtons; ++number) {
+        const QList<BevelWatch::Bevel> bevels = watch->bevels.value(form->edgeButton(number));
+        QVERIFY2(!bevels.isEmpty(), qPrintable(QString::number(number)));
+        for (const BevelWatch::Bevel &bevel : bevels)
+            drawn.insert(bevel);
+    }
+    QCOMPARE(int(drawn.size()), 1);
 }
 
 namespace {

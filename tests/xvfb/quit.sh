@@ -43,9 +43,15 @@ under=$("$XDOTOOL" getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p'
 under_text=$(describe_window "$under")
 "$XDOTOOL" click 1 || fail "xdotool could not click at screen pixel $yes_x,$yes_y"
 
-if ! poll 5 game_gone; then
-    fail "the game still runs 5 s after 'Ano' of the quit question at screen pixel $yes_x,$yes_y; the window there was $under_text"
+main_window_gone() {
+    ! timeout 5 "$XDOTOOL" search --onlyvisible --name "^${MAIN_TITLE}\$" >/dev/null 2>&1
+}
+if ! poll 5 main_window_gone; then
+    fail "the main window still shows 5 s after 'Ano' of the quit question at screen pixel $yes_x,$yes_y; the window there was $under_text"
 fi
+# The windows go at once; the process may take longer, since under the sanitizers the leak
+# check at exit reads through all its memory, which takes seconds on a busy machine.
+poll 60 game_gone || fail "the game still runs 60 s after 'Ano' of the quit question hid its windows"
 wait "$GAME_PID"
 status=$?
 GAME_PID=
