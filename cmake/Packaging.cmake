@@ -137,7 +137,14 @@ foreach(release IN LISTS RUK_RELEASES)
     string(APPEND RUK_CHANGELOG "\n -- ${RUK_MAINTAINER}  ${when}\n\n")
 endforeach()
 string(REGEX REPLACE "\n\n$" "\n" RUK_CHANGELOG "${RUK_CHANGELOG}")
-file(WRITE ${PROJECT_BINARY_DIR}/packaging/changelog "${RUK_CHANGELOG}")
+# Written only when it changes, so that a configure alone compresses nothing again.
+set(RUK_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/packaging/changelog)
+if(EXISTS ${RUK_CHANGELOG_FILE})
+    file(READ ${RUK_CHANGELOG_FILE} RUK_CHANGELOG_WRITTEN)
+endif()
+if(NOT RUK_CHANGELOG_WRITTEN STREQUAL RUK_CHANGELOG)
+    file(WRITE ${RUK_CHANGELOG_FILE} "${RUK_CHANGELOG}")
+endif()
 
 # The manual pages name the installed paths.
 configure_file(${PROJECT_SOURCE_DIR}/docs/man/ruk.6.in ${PROJECT_BINARY_DIR}/man/ruk.6 @ONLY)
