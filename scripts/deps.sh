@@ -43,8 +43,9 @@ test_packages=(
     clang libclang-rt-dev clang-tidy ninja-build
 )
 # scripts/package.sh: CPack reads each installed file's type with "file" to find what to
-# hand to dpkg-shlibdeps; a fresh system has neither.
-package_packages=(file dpkg-dev)
+# hand to dpkg-shlibdeps; a fresh system has neither. tests/install_check.sh checks the
+# package with lintian, as Debian checks its own.
+package_packages=(file dpkg-dev lintian)
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in

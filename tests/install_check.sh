@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian package, starts the game the way the desktop menu does
-# and sees its main window and its own data folder. Root only: it installs
+# Makes the Debian package and checks it with lintian, installs it, starts the game the way
+# the desktop menu does (a root shell's PATH has no /usr/games, and players start it from the
+# menu) and sees its main window and its own data folder. Root only: it installs
 # system-wide, so only CI on a throwaway machine runs it.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 [[ $(id -u) -eq 0 ]] || { echo "install_check.sh installs a package: run it as root" >&2; exit 1; }
 
-deb=$("$source_dir/scripts/package.sh" | tail -n 1)
+packages=$("$source_dir/scripts/package.sh")
+deb=$(tail -n 1 <<<"$packages")
+debug_symbols=$(tail -n 2 <<<"$packages" | head -n 1)
+
+# Debian's own check of a package: an error fails, and whatever it finds is shown.
+if ! findings=$(lintian --fail-on error "$deb" "$debug_symbols"); then
+    echo "FAIL: lintian finds errors in the package:" >&2
+    echo "$findings" >&2
+    exit 1
+fi
+echo "lintian: ${findings:-nothing to report}"
+
 export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq "$deb" >/dev/null
 echo "installed $(dpkg-query -W -f='${Package} ${Version}' ruk)"
