@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages RUK needs that are missing; silent when all are there.
-# Usage: scripts/deps.sh run|package|test
+# Usage: scripts/deps.sh run|package|test|desktop
 #
 # The same names serve Debian 12 and 13. Where the two releases split a package differently,
 # an entry names the choices as "first|second", and the first one the archive offers is taken.
@@ -46,13 +46,25 @@ test_packages=(
 # hand to dpkg-shlibdeps; a fresh system has neither. tests/install_check.sh checks the
 # package with lintian, as Debian checks its own.
 package_packages=(file dpkg-dev lintian)
+# Not needed by anything here: what a player's desktop brings besides, for CI to run the tests
+# where the game loads more than on a bare system.
+desktop_packages=(
+    libegl-mesa0 libgl1-mesa-dri # Mesa's EGL and software driver, which Qt's Wayland plugin may load
+    qt6-gtk-platformtheme # Qt's GTK theme, which libqt6gui6 recommends, and GTK 3 with it
+    # More sound: every GStreamer plugin set, OpenAL (an output GStreamer may pick) and a sound server.
+    gstreamer1.0-plugins-ugly gstreamer1.0-libav libopenal1 pulseaudio
+    xdg-desktop-portal-gtk # the desktop portal, which Qt asks over the session bus
+    # Games the launcher may start in place of the old ones, with GTK 3, Qt 5 and KDE's libraries.
+    sgt-puzzles lightsoff gnome-mines kmines
+)
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in
     run) ;;
     package) packages+=("${package_packages[@]}") ;;
     test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
+    desktop) packages+=("${package_packages[@]}" "${test_packages[@]}" "${desktop_packages[@]}") ;;
+    *) echo "usage: $0 run|package|test|desktop" >&2; exit 2 ;;
 esac
 
 installed() {
