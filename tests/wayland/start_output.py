@@ -10,7 +10,6 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "xvfb"))
-import atspi_play  # noqa: E402
 from atspi_play import fail, listen_for, press  # noqa: E402
 from wayland_play import find_app, find_button, platform_plugin  # noqa: E402
 

@@ -5,7 +5,8 @@ set -euo pipefail
 binary=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-xvfb_pid= weston_pid=
+xvfb_pid=''
+weston_pid=''
 stop() {
     local pid
     for pid in $xvfb_pid $weston_pid; do
@@ -30,7 +31,9 @@ weston --backend=headless-backend.so --socket="$socket" --width=1024 --height=76
 weston_pid=$!
 for _ in $(seq 1 200); do
     [[ -s $work/display && -S $XDG_RUNTIME_DIR/$socket ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null && kill -0 "$weston_pid" 2>/dev/null || break
+    if ! kill -0 "$xvfb_pid" 2>/dev/null || ! kill -0 "$weston_pid" 2>/dev/null; then
+        break
+    fi
     sleep 0.05
 done
 if [[ ! -s $work/display || ! -S $XDG_RUNTIME_DIR/$socket ]]; then
