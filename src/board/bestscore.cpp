@@ -287,8 +287,14 @@ void addColumn(Workspace &work, int column, int block)
     }
 }
 
+// Which value a column's leaving line took, one bit for each setting of the slots.
+using LeavingChoices = std::bitset<kSlotConfigs>;
+
 // The slot's bit is the leaving line's value on the way in and the entering line's on the way out.
-void leaveAndEnter(Workspace &work, const std::vector<Line> &lines, const Stage &stage, int column, int block)
+// When noting, also says for the block's row pattern `noted` which value the leaving line took.
+template <bool kNoting>
+void leaveAndEnter(Workspace &work, const std::vector<Line> &lines, const Stage &stage, int column, int block,
+                   LeavingChoices *choices, int noted)
 {
     const unsigned leavingFlips = lines[stage.leaving].maskInColumn[column];
     const unsigned enteringFlips = lines[stage.entering].maskInColumn[column];
@@ -309,6 +315,13 @@ void leaveAndEnter(Workspace &work, const std::vector<Line> &lines, const Stage 
         for (int i = 0; i < kBlock; ++i) {
             out0[i] = std::max(std::int16_t(in0[i] + t00[i]), std::int16_t(in1[i] + t01[i]));
             out1[i] = std::int16_t(std::max(std::int16_t(in0[i] + t10[i]), std::int16_t(in1[i] + t11[i])) - 1);
+        }
+        if constexpr (kNoting) {
+            // The leaving line was pressed where the larger value is not the one without it, so a
+            // tie leaves it unpressed.
+            choices->set(std::size_t(config), out0[noted] != std::int16_t(in0[noted] + t00[noted]));
+            choices->set(std::size_t(config) | slotBit,
+                         std::int16_t(out1[noted] + 1) != std::int16_t(in0[noted] + t10[noted]));
         }
         std::memcpy(left, out0, sizeof out0);
         std::memcpy(right, out1, sizeof out1);
@@ -342,54 +355,32 @@ void improveOnBest(const Workspace &work, int block, int &best, std::size_t &bes
     }
 }
 
-// The value every state starts with: one press for each line set in it.
-inline std::int16_t startValue(std::size_t state, unsigned unusableRows)
-{
-    return state & unusableRows ? kRuledOut : std::int16_t(-std::popcount(state));
-}
-
-// For each column that lets a line leave, which value the leaving line took, per setting of the slots.
-using LeavingChoices = std::array<std::bitset<kSlotConfigs>, kSide + 1>;
-
-// The sweep again for the one row pattern that holds the best state, this time noting what each
-// leaving line took; the steps and so the values are those of the sweep above.
-LeavingChoices replayRowPattern(const Workspace &work, const std::vector<Line> &lines,
-                                const std::array<ColumnTable, kSide + 1> &tables, unsigned rowPattern,
-                                unsigned unusableRows)
+// One block of row patterns through every column but the last, from the value each state starts
+// with: one press for each line set in it, and ruled out where it sets a row that may not be
+// pressed. When noting, also keeps for the block's row pattern `noted` what each leaving line
+// took, per column. Noting is a second instance, so the sweep itself carries none of it.
+template <bool kNoting>
+void sweepBlock(Workspace &work, const std::vector<Line> &lines, int block, unsigned unusableRows,
+                std::array<LeavingChoices, kSide + 1> *choices, int noted)
 {
     const Layout &lay = layout();
-    LeavingChoices choices;
-    std::array<std::int16_t, kSlotConfigs> values;
-    for (int config = 0; config < kSlotConfigs; ++config)
-        values[config] = startValue(std::size_t(config) * kRowPatterns + rowPattern, unusableRows);
+    std::array<std::int16_t, kBlock> rowsStart;
+    for (int i = 0; i < kBlock; ++i) {
+        const unsigned rows = unsigned(block * kBlock + i);
+        rowsStart[i] = rows & unusableRows ? kRuledOut : std::int16_t(-std::popcount(rows));
+    }
+    for (int config = 0; config < kSlotConfigs; ++config) {
+        const auto slotsStart = std::int16_t(-std::popcount(unsigned(config)));
+        for (int i = 0; i < kBlock; ++i)
+            work.values[config][i] = rowsStart[i] == kRuledOut ? kRuledOut : std::int16_t(rowsStart[i] + slotsStart);
+    }
     for (int column = 1; column < kSide; ++column) {
         const Stage &stage = lay.stages[column];
-        const auto &table = tables[column].value;
-        const std::uint16_t *flips = work.slotFlips[column];
-        if (stage.step == Step::Add) {
-            for (int config = 0; config < kSlotConfigs; ++config)
-                values[config] = std::int16_t(values[config] + table[rowPattern ^ flips[config]]);
-            continue;
-        }
-        const unsigned leavingFlips = lines[stage.leaving].maskInColumn[column];
-        const unsigned enteringFlips = lines[stage.entering].maskInColumn[column];
-        const unsigned slotBit = 1u << stage.slot;
-        for (int config = 0; config < kSlotConfigs; ++config) {
-            if (config & slotBit)
-                continue;
-            const unsigned on = unsigned(config) | slotBit;
-            const unsigned row = rowPattern ^ flips[config];
-            const std::int16_t a = std::int16_t(values[config] + table[row]);
-            const std::int16_t b = std::int16_t(values[on] + table[row ^ leavingFlips]);
-            const std::int16_t c = std::int16_t(values[config] + table[row ^ enteringFlips]);
-            const std::int16_t d = std::int16_t(values[on] + table[row ^ enteringFlips ^ leavingFlips]);
-            values[config] = std::max(a, b);
-            values[on] = std::int16_t(std::max(c, d) - 1);
-            choices[column][std::size_t(config)] = b > a;
-            choices[column][on] = d > c;
-        }
+        if (stage.step == Step::LeaveAndEnter)
+            leaveAndEnter<kNoting>(work, lines, stage, column, block, kNoting ? &(*choices)[column] : nullptr, noted);
+        else
+            addColumn(work, column, block);
     }
-    return choices;
 }
 
 // The fewest lines, none of them pressed yet, that together cross every cell in `cells`.
@@ -461,29 +452,15 @@ BestScore bestScore(const Board &board, const std::vector<int> &usableButtons)
         int best = std::numeric_limits<int>::min();
         std::size_t state = 0;
         for (int block = 0; block < kBlocks; ++block) {
-            std::array<std::int16_t, kBlock> rowsStart;
-            for (int i = 0; i < kBlock; ++i)
-                rowsStart[i] = startValue(std::size_t(block) * kBlock + std::size_t(i), unusableRows);
-            for (int config = 0; config < kSlotConfigs; ++config) {
-                const auto slotsStart = std::int16_t(-std::popcount(unsigned(config)));
-                for (int i = 0; i < kBlock; ++i)
-                    work.values[config][i] =
-                        rowsStart[i] == kRuledOut ? kRuledOut : std::int16_t(rowsStart[i] + slotsStart);
-            }
-            for (int column = 1; column <= kSide; ++column) {
-                const Stage &stage = lay.stages[column];
-                switch (stage.step) {
-                case Step::Add: addColumn(work, column, block); break;
-                case Step::LeaveAndEnter: leaveAndEnter(work, lines, stage, column, block); break;
-                case Step::Last: improveOnBest(work, block, best, state); break;
-                }
-            }
+            sweepBlock<false>(work, lines, block, unusableRows, nullptr, 0);
+            improveOnBest(work, block, best, state);
         }
 
-        // Back through the columns: each one that let a line leave says which value it took.
-        // The row pattern stays the same all the way.
-        const LeavingChoices choices =
-            replayRowPattern(work, lines, tables, unsigned(state % kRowPatterns), unusableRows);
+        // Back through the columns: each one that let a line leave says which value it took, as
+        // the best state's block, swept again, notes it. The row pattern stays the same all the way.
+        const unsigned rowPattern = unsigned(state % kRowPatterns);
+        std::array<LeavingChoices, kSide + 1> choices;
+        sweepBlock<true>(work, lines, int(rowPattern / kBlock), unusableRows, &choices, int(rowPattern % kBlock));
         for (int column = kSide; column >= 1; --column) {
             const Stage &stage = lay.stages[column];
             if (stage.step != Step::LeaveAndEnter)
